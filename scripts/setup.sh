@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs everything a fresh Debian machine needs to build, run and test the tool.
+# Safe to run again: apt-get and npm ci only fetch what is missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+DEBIAN_PACKAGES=(
+  build-essential cmake pkg-config git ca-certificates
+  nlohmann-json3-dev libbrotli-dev brotli libcurl4-openssl-dev libssl-dev openssl
+  libpng-dev libqrcodegencpp-dev libcpp-httplib-dev libsecret-1-dev
+  libwebkit2gtk-4.1-dev libgtk-3-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev
+  nodejs chromium xvfb xauth x11-utils imagemagick fonts-noto-cjk curl
+)
+
+missing=()
+for pkg in "${DEBIAN_PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [ -f package-lock.json ]; then
+  npm ci --no-audit --no-fund
+fi

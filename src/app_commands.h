@@ -1,0 +1,13 @@
+#pragma once
+// Every command the interface may call, registered in one place so the desktop host and
+// the development server offer exactly the same table.
+
+#include "bridge/command_table.h"
+#include "bridge/ui_dispatcher.h"
+
+namespace qm73 {
+
+// ui is the thread the screen models live on; slow work posts its results back to it.
+void registerAppCommands(CommandTable& table, UiDispatcher& ui);
+
+}  // namespace qm73

@@ -1,0 +1,107 @@
+#include "bridge/command_table.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "bridge/game_commands.h"
+
+namespace qm73 {
+namespace {
+
+// Captures how a call settled.
+struct Outcome {
+  std::optional<CommandResult> result;
+  int settlements = 0;
+  Reply reply() {
+    return Reply([this](CommandResult r) {
+      result = std::move(r);
+      ++settlements;
+    });
+  }
+};
+
+CommandTable sampleTable(std::optional<Reply>* parked = nullptr) {
+  CommandTable table;
+  table.add("echo", [](const Json& args) -> CommandResult { return args.at("value"); });
+  table.add("refuse", [](const Json&) { return failure(error_code::kFailed, "不行"); });
+  table.add("explode", [](const Json&) -> CommandResult { throw std::runtime_error("boom"); });
+  table.addAsync("park", [parked](const Json&, Reply&& reply) { parked->emplace(std::move(reply)); });
+  table.addAsync("drop", [](const Json&, Reply&&) {});
+  table.addAsync("answer-then-throw", [](const Json&, Reply&& reply) {
+    reply(Json("first"));
+    throw std::runtime_error("late");
+  });
+  return table;
+}
+
+TEST(CommandTable, EveryCallSettlesOnce) {
+  struct Case {
+    const char* name;
+    const char* args;
+    std::optional<Json> value;
+    const char* errorCode;
+  };
+  const Case cases[] = {
+      {"echo", R"({"value":[1,"二"]})", Json::parse(R"([1,"二"])"), nullptr},
+      {"echo", R"({"other":1})", std::nullopt, error_code::kBadArguments},
+      {"echo", R"({"value":)", std::nullopt, error_code::kBadArguments},
+      {"echo", "", std::nullopt, error_code::kBadArguments},
+      {"refuse", "{}", std::nullopt, error_code::kFailed},
+      {"explode", "{}", std::nullopt, error_code::kInternal},
+      {"missing", "{}", std::nullopt, error_code::kUnknownCommand},
+      {"drop", "{}", std::nullopt, error_code::kUnsettled},
+      {"answer-then-throw", "{}", Json("first"), nullptr},
+  };
+  const CommandTable table = sampleTable();
+  for (const auto& c : cases) {
+    Outcome outcome;
+    table.invokeText(c.name, c.args, outcome.reply());
+    ASSERT_EQ(outcome.settlements, 1) << c.name << " " << c.args;
+    ASSERT_TRUE(outcome.result.has_value());
+    if (c.value) {
+      ASSERT_TRUE(outcome.result->has_value()) << c.name << ": " << outcome.result->error().message;
+      EXPECT_EQ(**outcome.result, *c.value) << c.name;
+    } else {
+      ASSERT_FALSE(outcome.result->has_value()) << c.name << " " << c.args;
+      EXPECT_EQ(outcome.result->error().code, c.errorCode) << c.name << " " << c.args;
+      EXPECT_FALSE(outcome.result->error().message.empty()) << c.name;
+    }
+  }
+}
+
+TEST(CommandTable, AsyncRepliesSettleLater) {
+  std::optional<Reply> parked;
+  const CommandTable table = sampleTable(&parked);
+  Outcome outcome;
+  table.invokeText("park", "{}", outcome.reply());
+  EXPECT_EQ(outcome.settlements, 0);
+  ASSERT_TRUE(parked.has_value());
+  (*parked)(Json(42));
+  (*parked)(Json(43));
+  EXPECT_EQ(outcome.settlements, 1);
+  EXPECT_EQ(**outcome.result, Json(42));
+}
+
+TEST(CommandTable, RefusesASecondHandlerForOneName) {
+  CommandTable table;
+  table.add("x", [](const Json&) -> CommandResult { return Json(); });
+  EXPECT_THROW(table.add("x", [](const Json&) -> CommandResult { return Json(); }), std::logic_error);
+}
+
+TEST(GameCommands, TableListsTheGamesInOrder) {
+  CommandTable table;
+  registerGameCommands(table);
+  Outcome outcome;
+  table.invoke("game.table", Json::object(), outcome.reply());
+  ASSERT_TRUE(outcome.result && outcome.result->has_value());
+  const Json& games = **outcome.result;
+  ASSERT_EQ(games.size(), 5u);
+  EXPECT_EQ(games[0].dump(),
+            R"({"lottoType":"649","name":"大樂透","numbersCount":49,"selectCount":6,)"
+            R"("systemMaxSelectCount":16,"costPerDraw":50})");
+  EXPECT_EQ(games[4]["lottoType"], "5392");
+}
+
+}  // namespace
+}  // namespace qm73

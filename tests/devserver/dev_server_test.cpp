@@ -1,0 +1,100 @@
+#include "dev_server.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <thread>
+
+#include "app_commands.h"
+#include "bridge/serial_task_queue.h"
+#include "../store/brotli_fixture.h"
+
+namespace qm73 {
+namespace {
+
+class DevServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerAppCommands(commands_, ui_);
+    ASSERT_TRUE(server_.bind(0));
+    serving_ = std::thread([this] { server_.serve(); });
+    client_.emplace("127.0.0.1", server_.port());
+    client_->set_connection_timeout(5);
+  }
+  void TearDown() override {
+    server_.stop();
+    serving_.join();
+  }
+  std::string ownOrigin() const { return "http://127.0.0.1:" + std::to_string(server_.port()); }
+
+  testing::FixtureTable table_{{
+      {"/assets/smart-array.json", "application/json", R"({"6,7":{}})"},
+      {"/index.html", "text/html; charset=utf-8", "<!DOCTYPE html><title>entry</title>"},
+  }};
+  SerialTaskQueue ui_;
+  CommandTable commands_;
+  DevServer server_{commands_, ui_, AssetStore(table_.entries())};
+  std::thread serving_;
+  std::optional<httplib::Client> client_;
+};
+
+TEST_F(DevServerTest, ServesTheStoreByTheLookupRule) {
+  struct Case {
+    const char* path;
+    const char* body;
+    const char* type;
+  };
+  const Case cases[] = {
+      {"/", "<!DOCTYPE html><title>entry</title>", "text/html; charset=utf-8"},
+      {"/home", "<!DOCTYPE html><title>entry</title>", "text/html; charset=utf-8"},
+      {"/package-system/649", "<!DOCTYPE html><title>entry</title>", "text/html; charset=utf-8"},
+      {"/assets/smart-array.json?v=1", R"({"6,7":{}})", "application/json"},
+      {"/assets/%2e%2e/%2e%2e/etc/passwd", "<!DOCTYPE html><title>entry</title>", "text/html; charset=utf-8"},
+  };
+  for (const auto& c : cases) {
+    const auto res = client_->Get(c.path);
+    ASSERT_TRUE(res) << c.path;
+    EXPECT_EQ(res->status, 200) << c.path;
+    EXPECT_EQ(res->body, c.body) << c.path;
+    EXPECT_EQ(res->get_header_value("Content-Type"), c.type) << c.path;
+  }
+}
+
+TEST_F(DevServerTest, AnswersBridgeCommandsAndTheirErrors) {
+  const httplib::Headers own{{"Origin", ownOrigin()}};
+  const auto games = client_->Post("/bridge/game.table", own, "{}", "application/json");
+  ASSERT_TRUE(games);
+  EXPECT_EQ(games->status, 200);
+  EXPECT_EQ(Json::parse(games->body)[1]["name"], "威力彩");
+
+  struct Case {
+    const char* path;
+    const char* body;
+    int status;
+    const char* code;
+  };
+  const Case cases[] = {
+      {"/bridge/no.such.command", "{}", 404, error_code::kUnknownCommand},
+      {"/bridge/game.table", "{not json", 400, error_code::kBadArguments},
+      {"/bridge/", "{}", 404, "http"},
+  };
+  for (const auto& c : cases) {
+    const auto res = client_->Post(c.path, own, c.body, "application/json");
+    ASSERT_TRUE(res) << c.path;
+    EXPECT_EQ(res->status, c.status) << c.path;
+    EXPECT_EQ(Json::parse(res->body)["code"], c.code) << c.path;
+  }
+}
+
+TEST_F(DevServerTest, RefusesForeignHostsAndOrigins) {
+  const auto foreignOrigin =
+      client_->Post("/bridge/game.table", {{"Origin", "http://evil.example"}}, "{}", "application/json");
+  ASSERT_TRUE(foreignOrigin);
+  EXPECT_EQ(foreignOrigin->status, 403);
+  const auto rebound = client_->Get("/", {{"Host", "evil.example:" + std::to_string(server_.port())}});
+  ASSERT_TRUE(rebound);
+  EXPECT_EQ(rebound->status, 403);
+}
+
+}  // namespace
+}  // namespace qm73

@@ -1,0 +1,95 @@
+#include "dev_server.h"
+
+#include <httplib.h>
+
+#include <future>
+
+#include "origin_guard.h"
+
+namespace qm73 {
+namespace {
+
+constexpr const char* kJsonType = "application/json; charset=utf-8";
+
+std::string dumpJson(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+int statusFor(const BridgeError& error) {
+  if (error.code == error_code::kUnknownCommand) return 404;
+  if (error.code == error_code::kBadArguments) return 400;
+  if (error.code == error_code::kFailed) return 422;
+  return 500;
+}
+
+void sendError(httplib::Response& res, int status, const std::string& code, const std::string& message) {
+  res.status = status;
+  res.set_content(dumpJson({{"code", code}, {"message", message}}), kJsonType);
+}
+
+// The raw request path: what the lookup rule decodes itself, without query or fragment.
+std::string_view rawPath(const std::string& target) {
+  std::string_view path = target;
+  return path.substr(0, path.find_first_of("?#"));
+}
+
+}  // namespace
+
+DevServer::DevServer(const CommandTable& commands, UiDispatcher& ui, AssetStore store)
+    : commands_(commands), ui_(ui), store_(store), server_(std::make_unique<httplib::Server>()) {
+  routeRequests();
+}
+
+DevServer::~DevServer() { stop(); }
+
+bool DevServer::bind(int port) {
+  port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1") : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
+  return port_ > 0;
+}
+
+void DevServer::serve() { server_->listen_after_bind(); }
+
+void DevServer::stop() { server_->stop(); }
+
+void DevServer::routeRequests() {
+  server_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+    const std::string host = req.get_header_value("Host");
+    const std::string origin = req.get_header_value("Origin");
+    const bool hasOrigin = req.has_header("Origin");
+    if (isOwnLoopbackRequest(host, hasOrigin ? std::optional<std::string_view>(origin) : std::nullopt, port_)) {
+      return httplib::Server::HandlerResponse::Unhandled;
+    }
+    sendError(res, 403, "forbidden", "only this server's own pages may call it");
+    return httplib::Server::HandlerResponse::Handled;
+  });
+
+  server_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+    auto asset = store_.load(rawPath(req.target));
+    if (!asset) {
+      sendError(res, 500, error_code::kInternal, asset.error());
+      return;
+    }
+    res.set_header("Cache-Control", "no-store");
+    res.set_content(std::move(asset->bytes), asset->contentType);
+  });
+
+  server_->Post(R"(/bridge/([A-Za-z0-9_.\-]+))", [this](const httplib::Request& req, httplib::Response& res) {
+    std::promise<CommandResult> settled;
+    auto result = settled.get_future();
+    ui_.post([this, name = req.matches[1].str(), body = req.body, &settled] {
+      commands_.invokeText(name, body, Reply([&settled](CommandResult r) { settled.set_value(std::move(r)); }));
+    });
+    const CommandResult outcome = result.get();
+    if (outcome) {
+      res.set_content(dumpJson(*outcome), kJsonType);
+    } else {
+      sendError(res, statusFor(outcome.error()), outcome.error().code, outcome.error().message);
+    }
+  });
+
+  server_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
+    if (res.body.empty()) sendError(res, res.status, "http", "HTTP status " + std::to_string(res.status));
+  });
+}
+
+}  // namespace qm73

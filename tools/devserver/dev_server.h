@@ -1,0 +1,45 @@
+#pragma once
+// Serves the compiled-in interface and the command table over HTTP on 127.0.0.1, so the
+// interface runs in any browser: GET answers by the asset lookup rule, and
+// POST /bridge/<command> takes the arguments as JSON and answers the command's JSON, or
+// an error status with {code, message}.
+
+#include <memory>
+#include <string>
+
+#include "bridge/command_table.h"
+#include "bridge/ui_dispatcher.h"
+#include "store/asset_store.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace qm73 {
+
+class DevServer {
+ public:
+  // Commands run on ui, one at a time, exactly as on the desktop host's UI thread.
+  DevServer(const CommandTable& commands, UiDispatcher& ui, AssetStore store);
+  ~DevServer();
+  DevServer(const DevServer&) = delete;
+  DevServer& operator=(const DevServer&) = delete;
+
+  // Binds 127.0.0.1:port (0 picks a free port); false when the port is taken.
+  bool bind(int port);
+  int port() const noexcept { return port_; }
+  // Serves until stop(); call after bind().
+  void serve();
+  void stop();
+
+ private:
+  void routeRequests();
+
+  const CommandTable& commands_;
+  UiDispatcher& ui_;
+  AssetStore store_;
+  std::unique_ptr<httplib::Server> server_;
+  int port_ = 0;
+};
+
+}  // namespace qm73
