@@ -1,0 +1,45 @@
+#include "qr/qr_raster.h"
+
+#include <algorithm>
+#include <array>
+
+namespace qm73 {
+
+int moduleAtPixel(int pixel, int size) {
+  const int sideWithQuietZone = size + 2 * kQuietZoneModules;
+  const int quietZoneScaled = kQuietZoneModules * kQrRasterSide;  // 4s, times the side
+  const int scaled = pixel * sideWithQuietZone;
+  if (scaled < quietZoneScaled || scaled >= kQrRasterSide * size + quietZoneScaled) return -1;
+  return (scaled - quietZoneScaled) / kQrRasterSide;
+}
+
+GrayRaster blankQrRaster() {
+  return {kQrRasterSide, kQrRasterSide,
+          std::vector<std::uint8_t>(static_cast<std::size_t>(kQrRasterSide * kQrRasterSide),
+                                    kLightPixel)};
+}
+
+GrayRaster rasterizeQrSymbol(const QrSymbol& symbol) {
+  const auto& modules = symbol.modules;
+  std::array<int, kQrRasterSide> moduleOf{};
+  for (int p = 0; p < kQrRasterSide; ++p) moduleOf[static_cast<std::size_t>(p)] = moduleAtPixel(p, modules.size);
+
+  auto raster = blankQrRaster();
+  constexpr auto side = static_cast<std::size_t>(kQrRasterSide);
+  for (std::size_t row = 0; row < side; ++row) {
+    const int moduleRow = moduleOf[row];
+    if (moduleRow < 0) continue;
+    auto* line = raster.pixels.data() + row * side;
+    if (row > 0 && moduleOf[row - 1] == moduleRow) {  // same module row as the line above
+      std::copy_n(line - side, side, line);
+      continue;
+    }
+    for (std::size_t col = 0; col < side; ++col) {
+      const int moduleCol = moduleOf[col];
+      if (moduleCol >= 0 && modules.at(moduleRow, moduleCol) != 0) line[col] = kDarkPixel;
+    }
+  }
+  return raster;
+}
+
+}  // namespace qm73
