@@ -1,31 +1,27 @@
 #include "qr/mask_choice.h"
 
-#include <utility>
-
 #include "qr/mask_patterns.h"
 #include "qr/penalty.h"
 
 namespace qm73 {
 namespace {
 
-void applyMaskInto(ModuleMatrix& target, const ModuleMatrix& unmasked, int version, int mask) {
-  const auto& layer = maskLayer(version, mask).cells;
-  for (std::size_t i = 0; i < target.cells.size(); ++i)
-    target.cells[i] = unmasked.cells[i] ^ layer[i];
+void applyMaskInto(PackedModules& target, const PackedModules& unmasked, int version, int mask) {
+  xorInto(target, unmasked, maskLayer(version, mask));
   writeFormatInformation(target, mask);
 }
 
 }  // namespace
 
-ModuleMatrix applyMask(const ModuleMatrix& unmasked, int version, int mask) {
-  ModuleMatrix symbol(unmasked.size);
+PackedModules applyMask(const PackedModules& unmasked, int version, int mask) {
+  PackedModules symbol(unmasked.size);
   applyMaskInto(symbol, unmasked, version, mask);
   return symbol;
 }
 
-MaskedSymbol chooseMask(const ModuleMatrix& unmasked, int version) {
-  MaskedSymbol best{0, ModuleMatrix(unmasked.size)};
-  ModuleMatrix candidate(unmasked.size);
+MaskedSymbol chooseMask(const PackedModules& unmasked, int version) {
+  MaskedSymbol best{0, PackedModules(unmasked.size)};
+  PackedModules candidate(unmasked.size);
   long long bestScore = 0;
   for (int mask = 0; mask < kMaskCount; ++mask) {
     applyMaskInto(candidate, unmasked, version, mask);

@@ -3,19 +3,19 @@
 // the one encoded matrix, its format information written first, and the lowest penalty
 // wins, ties going to the lower mask number.
 
-#include "qr/module_matrix.h"
+#include "qr/packed_modules.h"
 
 namespace qm73 {
 
 struct MaskedSymbol {
   int mask = 0;
-  ModuleMatrix modules;
+  PackedModules modules;
 };
 
 // The symbol of version 1..40 whose data modules are unmasked, with mask 0..7 applied and
 // its format information written.
-ModuleMatrix applyMask(const ModuleMatrix& unmasked, int version, int mask);
+PackedModules applyMask(const PackedModules& unmasked, int version, int mask);
 
-MaskedSymbol chooseMask(const ModuleMatrix& unmasked, int version);
+MaskedSymbol chooseMask(const PackedModules& unmasked, int version);
 
 }  // namespace qm73

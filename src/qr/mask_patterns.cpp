@@ -7,6 +7,18 @@
 #include "qr/function_modules.h"
 
 namespace qm73 {
+namespace {
+
+PackedModules buildMaskLayer(int version, int mask) {
+  const auto& fixed = functionModules(version);
+  PackedModules layer(fixed.size);
+  for (int row = 0; row < fixed.size; ++row)
+    for (int col = 0; col < fixed.size; ++col)
+      layer.set(row, col, fixed.at(row, col) == 0 && maskInverts(mask, row, col));
+  return layer;
+}
+
+}  // namespace
 
 bool maskInverts(int mask, int row, int col) {
   switch (mask) {
@@ -30,35 +42,11 @@ int formatBitsLevelL(int mask) {
   return (data << 10 | remainder) ^ 0x5412;
 }
 
-void writeFormatInformation(ModuleMatrix& symbol, int mask) {
-  const int bits = formatBitsLevelL(mask);
-  const auto bit = [bits](int i) { return (bits >> i & 1) != 0; };
-  const int size = symbol.size;
-  // First copy, around the top-left finder: down column 8 (skipping the timing row),
-  // then left along row 8.
-  for (int i = 0; i <= 5; ++i) symbol.set(i, 8, bit(i));
-  symbol.set(7, 8, bit(6));
-  symbol.set(8, 8, bit(7));
-  symbol.set(8, 7, bit(8));
-  for (int i = 9; i < 15; ++i) symbol.set(8, 14 - i, bit(i));
-  // Second copy, split between the top-right and bottom-left finders.
-  for (int i = 0; i < 8; ++i) symbol.set(8, size - 1 - i, bit(i));
-  for (int i = 8; i < 15; ++i) symbol.set(size - 15 + i, 8, bit(i));
-  symbol.set(size - 8, 8, true);  // the dark module
-}
-
-const ModuleMatrix& maskLayer(int version, int mask) {
+const PackedModules& maskLayer(int version, int mask) {
   static std::array<std::once_flag, 40 * kMaskCount> built;
-  static std::array<std::unique_ptr<ModuleMatrix>, 40 * kMaskCount> layers;
+  static std::array<std::unique_ptr<PackedModules>, 40 * kMaskCount> layers;
   const auto slot = static_cast<std::size_t>((version - 1) * kMaskCount + mask);
-  std::call_once(built[slot], [&] {
-    const auto& fixed = functionModules(version);
-    auto layer = std::make_unique<ModuleMatrix>(fixed.size);
-    for (int row = 0; row < fixed.size; ++row)
-      for (int col = 0; col < fixed.size; ++col)
-        layer->set(row, col, fixed.at(row, col) == 0 && maskInverts(mask, row, col));
-    layers[slot] = std::move(layer);
-  });
+  std::call_once(built[slot], [&] { layers[slot] = std::make_unique<PackedModules>(buildMaskLayer(version, mask)); });
   return *layers[slot];
 }
 

@@ -2,6 +2,7 @@
 // The penalty by which the mask of a symbol is chosen.
 
 #include "qr/module_matrix.h"
+#include "qr/packed_modules.h"
 
 namespace qm73 {
 
@@ -10,6 +11,7 @@ namespace qm73 {
 // each 2 x 2 block of one colour, overlapping blocks counted separately; 40 for each
 // occurrence of dark-light-dark-dark-dark-light-dark-light-light-light-light or its
 // reverse in a row or column; and 10 x |ceil(p / 5) - 10| for p percent dark modules.
+long long penaltyScore(const PackedModules& symbol);
 long long penaltyScore(const ModuleMatrix& symbol);
 
 }  // namespace qm73

@@ -24,6 +24,15 @@ GrayRaster rasterizeQrSymbol(const QrSymbol& symbol) {
   std::array<int, kQrRasterSide> moduleOf{};
   for (int p = 0; p < kQrRasterSide; ++p) moduleOf[static_cast<std::size_t>(p)] = moduleAtPixel(p, modules.size);
 
+  static_assert(kDarkPixel == 0, "a dark cell (1) must give pixel value 0");
+  // Each pixel column reads one cell of a module row padded with a light cell for the
+  // quiet zone, so a pixel row is drawn without a branch per pixel.
+  const auto size = static_cast<std::size_t>(modules.size);
+  std::array<std::size_t, kQrRasterSide> cellOf{};
+  for (std::size_t p = 0; p < cellOf.size(); ++p)
+    cellOf[p] = moduleOf[p] < 0 ? size : static_cast<std::size_t>(moduleOf[p]);
+  std::vector<std::uint8_t> paddedRow(size + 1, 0);
+
   auto raster = blankQrRaster();
   constexpr auto side = static_cast<std::size_t>(kQrRasterSide);
   for (std::size_t row = 0; row < side; ++row) {
@@ -34,10 +43,10 @@ GrayRaster rasterizeQrSymbol(const QrSymbol& symbol) {
       std::copy_n(line - side, side, line);
       continue;
     }
-    for (std::size_t col = 0; col < side; ++col) {
-      const int moduleCol = moduleOf[col];
-      if (moduleCol >= 0 && modules.at(moduleRow, moduleCol) != 0) line[col] = kDarkPixel;
-    }
+    std::copy_n(modules.cells.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(moduleRow) * size),
+                size, paddedRow.begin());
+    for (std::size_t col = 0; col < side; ++col)
+      line[col] = static_cast<std::uint8_t>(kLightPixel * (1 - paddedRow[cellOf[col]]));
   }
   return raster;
 }

@@ -6,6 +6,7 @@
 
 #include "qr/mask_choice.h"
 #include "qr/mask_patterns.h"
+#include "qr/packed_modules.h"
 #include "qr/segmentation.h"
 
 namespace qm73 {
@@ -28,14 +29,13 @@ std::optional<QrCode> encodeInRange(std::string_view text, VersionRange range) {
   }
 }
 
-ModuleMatrix unmaskedModules(const QrCode& code) {
-  const int version = code.getVersion();
-  ModuleMatrix modules(code.getSize());
-  const auto& layer = maskLayer(version, code.getMask());
-  for (int row = 0; row < modules.size; ++row)
-    for (int col = 0; col < modules.size; ++col)
-      modules.set(row, col, code.getModule(col, row) != (layer.at(row, col) != 0));
-  return modules;
+PackedModules unmaskedModules(const QrCode& code) {
+  PackedModules masked(code.getSize());
+  for (int row = 0; row < masked.size; ++row)
+    for (int col = 0; col < masked.size; ++col) masked.set(row, col, code.getModule(col, row));
+  PackedModules unmasked(masked.size);
+  xorInto(unmasked, masked, maskLayer(code.getVersion(), code.getMask()));
+  return unmasked;
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ std::expected<QrSymbol, QrEncodeError> encodeQrSymbol(std::string_view text) {
     const auto code = encodeInRange(text, range);
     if (!code) continue;
     auto chosen = chooseMask(unmaskedModules(*code), code->getVersion());
-    return QrSymbol{code->getVersion(), chosen.mask, std::move(chosen.modules)};
+    return QrSymbol{code->getVersion(), chosen.mask, unpackModules(chosen.modules)};
   }
   return std::unexpected(QrEncodeError::tooLong);
 }

@@ -128,11 +128,11 @@ TEST(QrSymbol, TextsThatCannotBeEncoded) {
 TEST(QrSymbol, MaskedCopiesEqualTheLibrarysSymbols) {
   const auto segments = qrcodegen::QrSegment::makeSegments("QM73 649");
   for (int version = 1; version <= 40; ++version) {
-    auto unmasked = libraryModules(librarySymbol(segments, version, 0));
-    const auto& layer = maskLayer(version, 0);
-    for (std::size_t i = 0; i < unmasked.cells.size(); ++i) unmasked.cells[i] ^= layer.cells[i];
+    auto unmasked = packModules(libraryModules(librarySymbol(segments, version, 0)));
+    xorInto(unmasked, unmasked, maskLayer(version, 0));
     for (int mask = 0; mask < kMaskCount; ++mask)
-      ASSERT_EQ(applyMask(unmasked, version, mask), libraryModules(librarySymbol(segments, version, mask)))
+      ASSERT_EQ(unpackModules(applyMask(unmasked, version, mask)),
+                libraryModules(librarySymbol(segments, version, mask)))
           << "version " << version << ", mask " << mask;
   }
 }
