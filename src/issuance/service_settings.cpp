@@ -40,7 +40,7 @@ std::expected<void, std::string> requireAddressName(std::string_view name) {
 }
 
 std::expected<std::string, std::string> addressFrom(const Json& settings, std::string_view name,
-                                                    const char* buildDefault) {
+                                                    std::string buildDefault) {
   const auto member = settings.find(std::string(name));
   if (member == settings.end()) return buildDefault;
   if (!member->is_string()) return std::unexpected("設定 " + quoted(name) + " 必須是文字");
@@ -48,6 +48,10 @@ std::expected<std::string, std::string> addressFrom(const Json& settings, std::s
 }
 
 }  // namespace
+
+ServiceSettings buildDefaultSettings() {
+  return {build_settings::kApiUrl, build_settings::kPrintServiceUrl};
+}
 
 std::filesystem::path serviceSettingsFile(const std::filesystem::path& configDirectory) {
   return configDirectory / "settings.json";
@@ -67,9 +71,10 @@ std::expected<void, std::string> checkAddressSetting(std::string_view name, std:
 std::expected<ServiceSettings, std::string> loadServiceSettings(const std::filesystem::path& configDirectory) {
   const auto settings = readSettingsFile(configDirectory);
   if (!settings) return std::unexpected(settings.error());
-  auto apiUrl = addressFrom(*settings, kApiUrlName, build_settings::kApiUrl);
+  auto defaults = buildDefaultSettings();
+  auto apiUrl = addressFrom(*settings, kApiUrlName, std::move(defaults.apiUrl));
   if (!apiUrl) return std::unexpected(apiUrl.error());
-  auto printServiceUrl = addressFrom(*settings, kPrintServiceUrlName, build_settings::kPrintServiceUrl);
+  auto printServiceUrl = addressFrom(*settings, kPrintServiceUrlName, std::move(defaults.printServiceUrl));
   if (!printServiceUrl) return std::unexpected(printServiceUrl.error());
   if (auto valid = checkAddressSetting(kApiUrlName, *apiUrl); !valid) return std::unexpected(valid.error());
   if (auto valid = checkAddressSetting(kPrintServiceUrlName, *printServiceUrl); !valid) {

@@ -17,6 +17,10 @@ struct ServiceSettings {
   std::string printServiceUrl;  // print service form handler
 };
 
+// The addresses the program was built with (CMake cache variables apiUrl and
+// printServiceUrl).
+ServiceSettings buildDefaultSettings();
+
 // The settings file of a config directory.
 std::filesystem::path serviceSettingsFile(const std::filesystem::path& configDirectory);
 

@@ -114,6 +114,7 @@ void IssuingStandin::answer(const std::string& jsonText, httplib::Response& resp
       if (!payloads->empty()) payloads->erase(payloads->end() - 1);
       break;
     case Fault::nonListResult: *payloads = "QM73|not-a-list"; break;
+    case Fault::noResult: return reply(response, 200, Json{{"message", kFaultMessage}});
     case Fault::droppedConnection: return dropConnection(response);
     case Fault::delay: std::this_thread::sleep_for(delay); break;
     case Fault::none: break;

@@ -34,6 +34,7 @@ enum class Fault {
   emptyBody,             // 200 with nothing
   oneTextTooFew,         // 200, the last payload text left out
   nonListResult,         // 200, result is a text instead of a list
+  noResult,              // 200 with an envelope that has a message but no result
   droppedConnection,     // the connection closes in the middle of the answer
   delay,                 // the right answer, after the set delay
 };
