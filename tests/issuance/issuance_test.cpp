@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <future>
 #include <thread>
 
 #include "bridge/serial_task_queue.h"
 #include "issuance/file_secret_store.h"
 #include "issuance/lotto_data.h"
+#include "issuance/open_api_client.h"
+#include "issuance/service_settings.h"
 #include "issuance/qr_code_service.h"
 #include "issuing_standin.h"
 #include "temp_directory.h"
@@ -241,6 +244,24 @@ TEST_F(IssuanceTest, TwoThousandLinesGoAsOneRequestAndComeBackAsTwoHundredPayloa
   const auto lottoData = Json::parse(*request.jsonText)["lotto_data"].get<std::string>();
   EXPECT_EQ(std::ranges::count(lottoData, ','), 1999);
   EXPECT_EQ(lottoData, stringifyDraws(draws));
+}
+
+TEST_F(IssuanceTest, TheProgramsClientComesFromTheCounterConfiguration) {
+  const testing::ScopedEnvironment chosen("QM73_DEALER_CONFIG_DIR", config_.path().c_str());
+  const std::string address = "http://127.0.0.1:" + std::to_string(standin_.port()) + standin::kBasePath;
+  ASSERT_TRUE(saveAddressSetting(config_.path(), kApiUrlName, address));
+  const auto client = openApiClient();
+  ASSERT_TRUE(client) << client.error();
+  const auto result = (*client)->post(kGenQrCodePath, issuanceBody({.lottoType = "539", .numberPerDraw = 10,
+                                                                     .draws = {{{1, 2, 3, 4, 5}, {}, {}}}}),
+                                      true);
+  ASSERT_TRUE(result) << result.error();
+  EXPECT_EQ(*result, Json::array({"QM73|539|1|1|0102030405"}));
+
+  std::ofstream(serviceSettingsFile(config_.path())) << R"({"apiUrl":"http://issuer.example.com/qrcodeapi"})";
+  const auto refused = openApiClient();
+  ASSERT_FALSE(refused);
+  EXPECT_NE(refused.error().find("HTTPS"), std::string::npos) << refused.error();
 }
 
 TEST(IssuanceTls, RefusesACertificateItCannotVerify) {
