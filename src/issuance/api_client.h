@@ -9,9 +9,11 @@
 #include <expected>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bridge/json.h"
 #include "issuance/cipher_key.h"

@@ -202,7 +202,7 @@ TEST_F(IssuanceTest, ASlowAnswerNeitherBlocksTheUiThreadNorTimesOut) {
 }
 
 TEST_F(IssuanceTest, ARequestInFlightWhenTheServiceGoesIsDropped) {
-  standin_.misbehave(Fault::delay, std::chrono::milliseconds(1500));
+  standin_.misbehave(Fault::delay, std::chrono::milliseconds(500));
   bool completed = false;
   service_->genQRCode({.lottoType = "649", .numberPerDraw = 10, .draws = lines649(1)},
                       [&completed](ApiResult) { completed = true; });
