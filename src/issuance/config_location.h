@@ -1,0 +1,27 @@
+#pragma once
+// Where a counter's configuration lives: the per-user config directory of the
+// application identifier, or the directory QM73_DEALER_CONFIG_DIR names (tests, demo).
+
+#include <expected>
+#include <filesystem>
+#include <string>
+
+namespace qm73 {
+
+inline constexpr const char* kApplicationId = "com.qm73.dealer";
+
+struct ConfigLocation {
+  std::filesystem::path directory;
+  // True when QM73_DEALER_CONFIG_DIR chose the directory. Such a directory is
+  // self-contained: its secrets stay in it too, never in the user's keyring.
+  bool chosenByEnvironment = false;
+};
+
+// QM73_DEALER_CONFIG_DIR, else $XDG_CONFIG_HOME/com.qm73.dealer, else
+// $HOME/.config/com.qm73.dealer. Does not create anything.
+std::expected<ConfigLocation, std::string> userConfigLocation();
+
+// Creates the directory (and its parents) when missing; a new one is private to the user.
+std::expected<void, std::string> ensureConfigDirectory(const std::filesystem::path& directory);
+
+}  // namespace qm73

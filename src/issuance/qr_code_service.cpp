@@ -1,0 +1,31 @@
+#include "issuance/qr_code_service.h"
+
+#include "issuance/lotto_data.h"
+
+namespace qm73 {
+
+Json issuanceBody(const QrCodeRequest& request) {
+  Json body = Json::object();
+  body["version"] = request.version;
+  body["game_type"] = request.lottoType;
+  body["multiperiod"] = request.multiperiod;
+  body["future_draw"] = request.futureDraws;
+  body["number_per_draw"] = request.numberPerDraw;
+  body["multiplier"] = request.multiplier;
+  body["subtype"] = request.subtype;
+  body["lotto_data"] = stringifyDraws(request.draws);
+  return body;
+}
+
+QrCodeService::QrCodeService(std::shared_ptr<ApiClient> api, UiDispatcher& ui) : api_(std::move(api)), ui_(ui) {}
+
+void QrCodeService::genQRCode(QrCodeRequest request, Done done) {
+  workers_.start([api = api_, &ui = ui_, body = issuanceBody(request), done = std::move(done)](
+                     std::stop_token stop) mutable {
+    ApiResult result = api->post(kGenQrCodePath, body, true, stop);
+    if (stop.stop_requested()) return;
+    ui.post([result = std::move(result), done = std::move(done)]() mutable { done(std::move(result)); });
+  });
+}
+
+}  // namespace qm73

@@ -1,0 +1,61 @@
+#pragma once
+// Turns the lines of one result screen into one issuance request and hands back the
+// QR payload texts the issuing service issues for them, one per group of
+// numberPerDraw lines.
+//
+// Asynchronous shape: genQRCode is called on the UI thread and returns at once. The
+// request runs on a worker thread of its own with its own copy of the lines; the
+// completion is posted back through the UiDispatcher, so `done` runs on the UI thread.
+// When the service is destroyed, requests still in flight are stopped and their
+// completions dropped: nothing reaches a screen that may be gone.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bridge/json.h"
+#include "bridge/ui_dispatcher.h"
+#include "issuance/api_client.h"
+#include "issuance/request_workers.h"
+#include "model/draw.h"
+#include "model/game_table.h"
+
+namespace qm73 {
+
+inline constexpr const char* kGenQrCodePath = "/v2/genqrcode";
+
+// One issuance request. The defaults are those of a parameter left out; a value that is
+// given is sent unchanged.
+struct QrCodeRequest {
+  std::string version = "3";
+  LottoType lottoType;
+  int multiperiod = 1;
+  int futureDraws = 0;
+  int numberPerDraw = 0;  // required; the result screen passes 10
+  int multiplier = -1;    // 倍 count for "6492" and "5392"; -1 elsewhere
+  int subtype = -1;       // play type 2, 3 or 4 for "6492" and "5392"; -1 elsewhere
+  std::vector<Draw> draws;
+};
+
+// The wire body: members in the service's order, lotto_data as stringifyDraws.
+Json issuanceBody(const QrCodeRequest& request);
+
+class QrCodeService {
+ public:
+  // The envelope's result (the list of payload texts, passed on unexamined) or the
+  // client's error text, unchanged.
+  using Done = std::move_only_function<void(ApiResult)>;
+
+  QrCodeService(std::shared_ptr<ApiClient> api, UiDispatcher& ui);
+
+  // POSTs the enciphered body to apiUrl + "/v2/genqrcode"; done runs on the UI thread.
+  void genQRCode(QrCodeRequest request, Done done);
+
+ private:
+  std::shared_ptr<ApiClient> api_;
+  UiDispatcher& ui_;
+  RequestWorkers workers_;  // last: stopped and joined before the rest goes
+};
+
+}  // namespace qm73

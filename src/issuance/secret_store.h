@@ -1,0 +1,35 @@
+#pragma once
+// The counter's secrets: the cipher key shared with the issuing service and the
+// operator's credential. They live in the user's secret store and nowhere else.
+
+#include <expected>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "issuance/config_location.h"
+
+namespace qm73 {
+
+inline constexpr std::string_view kApiCipherKeyName = "apiCipherKey";  // 32 hexadecimal digits
+inline constexpr std::string_view kAccessTokenName = "access_token";
+
+class SecretStore {
+ public:
+  virtual ~SecretStore() = default;
+  // No value when the secret is not set.
+  virtual std::expected<std::optional<std::string>, std::string> read(std::string_view name) const = 0;
+  virtual std::expected<void, std::string> write(std::string_view name, std::string_view value) = 0;
+  // Clearing a secret that is not set succeeds.
+  virtual std::expected<void, std::string> clear(std::string_view name) = 0;
+  // Where the secrets are kept, for the settings tool; never a secret itself.
+  virtual std::string describe() const = 0;
+};
+
+// The Secret Service when one answers on the session bus; otherwise, and always for a
+// directory chosen by QM73_DEALER_CONFIG_DIR, a file in the config directory that only
+// the user can read.
+std::unique_ptr<SecretStore> openSecretStore(const ConfigLocation& location);
+
+}  // namespace qm73

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "issuance/file_secret_store.h"
+#include "issuance/secret_store.h"
+#include "issuance/service_address.h"
+#include "issuance/service_settings.h"
+#include "temp_directory.h"
+
+namespace qm73 {
+namespace {
+
+using testing::ScopedEnvironment;
+using testing::TempDirectory;
+
+TEST(ServiceAddress, HttpsAnywherePlainHttpOnlyOnLoopback) {
+  struct Case {
+    const char* url;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"https://issuer.example.com/qrcodeapi", true},
+      {"https://203.0.113.5:8443/qrcodeapi", true},
+      {"http://127.0.0.1:8101/qrcodeapi", true},
+      {"http://127.8.9.10/qrcodeapi", true},
+      {"http://localhost:8101/qrcodeapi", true},
+      {"http://[::1]:8101/qrcodeapi", true},
+      {"http://issuer.example.com/qrcodeapi", false},
+      {"http://128.0.0.1/qrcodeapi", false},
+      {"http://127.0.0.1.example.com/qrcodeapi", false},
+      {"http://[::2]/qrcodeapi", false},
+      {"ftp://127.0.0.1/qrcodeapi", false},
+      {"file:///etc/passwd", false},
+      {"issuer.example.com/qrcodeapi", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(checkServiceAddress(c.url).has_value(), c.allowed) << c.url;
+}
+
+TEST(ServiceSettings, BuildDefaultsUntilTheFileOverridesThem) {
+  const TempDirectory config;
+  auto settings = loadServiceSettings(config.path());
+  ASSERT_TRUE(settings) << settings.error();
+  EXPECT_EQ(settings->apiUrl, buildDefaultSettings().apiUrl);
+  EXPECT_EQ(settings->printServiceUrl, buildDefaultSettings().printServiceUrl);
+
+  ASSERT_TRUE(saveAddressSetting(config.path(), kApiUrlName, "https://issuer.example.com/qrcodeapi"));
+  settings = loadServiceSettings(config.path());
+  ASSERT_TRUE(settings);
+  EXPECT_EQ(settings->apiUrl, "https://issuer.example.com/qrcodeapi");
+  EXPECT_EQ(settings->printServiceUrl, buildDefaultSettings().printServiceUrl);
+
+  ASSERT_TRUE(clearAddressSetting(config.path(), kApiUrlName));
+  EXPECT_EQ(loadServiceSettings(config.path())->apiUrl, buildDefaultSettings().apiUrl);
+}
+
+TEST(ServiceSettings, RefusesUnsafeOrMalformedAddresses) {
+  const TempDirectory config;
+  EXPECT_FALSE(saveAddressSetting(config.path(), kApiUrlName, "http://issuer.example.com/qrcodeapi"));
+  EXPECT_FALSE(saveAddressSetting(config.path(), kApiUrlName, "https://issuer.example.com/qrcodeapi/"));
+  EXPECT_FALSE(saveAddressSetting(config.path(), "apiCipherKey", "https://issuer.example.com"));
+  EXPECT_FALSE(std::filesystem::exists(serviceSettingsFile(config.path())));
+
+  struct Case {
+    const char* file;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {R"({"apiUrl":"http://issuer.example.com/qrcodeapi"})", "apiUrl"},
+      {R"({"printServiceUrl":42})", "printServiceUrl"},
+      {R"(["apiUrl"])", "JSON"},
+      {"apiUrl = https://x", "無法解析"},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(serviceSettingsFile(config.path())) << c.file;
+    const auto settings = loadServiceSettings(config.path());
+    ASSERT_FALSE(settings) << c.file;
+    EXPECT_NE(settings.error().find(c.mentions), std::string::npos) << settings.error();
+  }
+}
+
+TEST(FileSecretStore, KeepsSecretsInAFileOnlyTheUserCanRead) {
+  const TempDirectory config;
+  FileSecretStore store(config.path() / "nested");
+  EXPECT_EQ(store.read(kAccessTokenName).value(), std::optional<std::string>());
+
+  ASSERT_TRUE(store.write(kAccessTokenName, "token-1"));
+  ASSERT_TRUE(store.write(kApiCipherKeyName, "000102030405060708090a0b0c0d0e0f"));
+  ASSERT_TRUE(store.write(kAccessTokenName, "token-2"));
+  EXPECT_EQ(store.read(kAccessTokenName).value(), std::optional<std::string>("token-2"));
+  EXPECT_EQ(store.read(kApiCipherKeyName).value(), std::optional<std::string>("000102030405060708090a0b0c0d0e0f"));
+
+  struct stat info {};
+  ASSERT_EQ(::stat(store.file().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  ASSERT_EQ(::stat((config.path() / "nested").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(config.path() / "nested")) ++entries;
+  EXPECT_EQ(entries, 1u) << "no temporary file left behind";
+
+  ASSERT_TRUE(store.clear(kAccessTokenName));
+  ASSERT_TRUE(store.clear(kAccessTokenName));
+  EXPECT_EQ(store.read(kAccessTokenName).value(), std::optional<std::string>());
+  EXPECT_TRUE(store.read(kApiCipherKeyName).value());
+}
+
+TEST(FileSecretStore, ADamagedFileIsAnErrorThatQuotesNoSecret) {
+  const TempDirectory config;
+  FileSecretStore store(config.path());
+  std::ofstream(store.file()) << R"({"access_token":"s3cret-value")";
+  const auto value = store.read(kAccessTokenName);
+  ASSERT_FALSE(value);
+  EXPECT_EQ(value.error().find("s3cret"), std::string::npos);
+  EXPECT_FALSE(store.write(kAccessTokenName, "other"));
+}
+
+TEST(SecretStore, FallsBackToTheFileWhenNoSecretServiceAnswers) {
+  const TempDirectory home;
+  const ScopedEnvironment noBus("DBUS_SESSION_BUS_ADDRESS", nullptr);
+  const ScopedEnvironment noRuntime("XDG_RUNTIME_DIR", home.path().c_str());
+  const ScopedEnvironment configHome("XDG_CONFIG_HOME", home.path().c_str());
+  const ScopedEnvironment notChosen("QM73_DEALER_CONFIG_DIR", nullptr);
+  const auto location = userConfigLocation();
+  ASSERT_TRUE(location);
+  EXPECT_EQ(location->directory, home.path() / kApplicationId);
+  EXPECT_FALSE(location->chosenByEnvironment);
+
+  const auto store = openSecretStore(*location);
+  ASSERT_TRUE(store->write(kAccessTokenName, "token"));
+  EXPECT_TRUE(std::filesystem::exists(home.path() / kApplicationId / "secrets.json"));
+}
+
+TEST(SecretStore, AChosenDirectoryKeepsItsSecretsToItself) {
+  const TempDirectory config;
+  const ScopedEnvironment chosen("QM73_DEALER_CONFIG_DIR", config.path().c_str());
+  const auto location = userConfigLocation();
+  ASSERT_TRUE(location);
+  EXPECT_EQ(location->directory, config.path());
+  EXPECT_TRUE(location->chosenByEnvironment);
+  EXPECT_NE(dynamic_cast<FileSecretStore*>(openSecretStore(*location).get()), nullptr);
+}
+
+}  // namespace
+}  // namespace qm73

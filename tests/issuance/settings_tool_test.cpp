@@ -1,0 +1,86 @@
+#include "settings_tool.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "issuance/file_secret_store.h"
+#include "issuance/service_settings.h"
+#include "temp_directory.h"
+
+namespace qm73 {
+namespace {
+
+class SettingsToolTest : public ::testing::Test {
+ protected:
+  struct Outcome {
+    int status;
+    std::string out, err;
+  };
+  Outcome run(std::vector<std::string_view> arguments, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = runSettingsTool(arguments, in, out, err);
+    return {status, out.str(), err.str()};
+  }
+
+  testing::TempDirectory config_;
+  testing::ScopedEnvironment chosen_{"QM73_DEALER_CONFIG_DIR", config_.path().c_str()};
+  FileSecretStore secrets_{config_.path()};
+};
+
+TEST_F(SettingsToolTest, SetsAddressesAndSecretsAndShowsOnlyWhetherSecretsAreSet) {
+  EXPECT_EQ(run({"set", "apiUrl", "https://issuer.example.com/qrcodeapi"}).status, 0);
+  EXPECT_EQ(run({"set", "apiCipherKey"}, "00112233445566778899AABBCCDDEEFF\n").status, 0);
+  EXPECT_EQ(run({"set", "access_token"}, "operator-token-7\r\n").status, 0);
+
+  EXPECT_EQ(loadServiceSettings(config_.path())->apiUrl, "https://issuer.example.com/qrcodeapi");
+  EXPECT_EQ(secrets_.read("apiCipherKey").value(), std::optional<std::string>("00112233445566778899aabbccddeeff"));
+  EXPECT_EQ(secrets_.read("access_token").value(), std::optional<std::string>("operator-token-7"));
+
+  const auto shown = run({"show"});
+  EXPECT_EQ(shown.status, 0);
+  EXPECT_NE(shown.out.find("apiUrl：https://issuer.example.com/qrcodeapi"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find("apiCipherKey：已設定"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find("access_token：已設定"), std::string::npos) << shown.out;
+  EXPECT_EQ(shown.out.find("aabbcc"), std::string::npos);
+  EXPECT_EQ(shown.out.find("operator-token"), std::string::npos);
+
+  EXPECT_EQ(run({"clear", "access_token"}).status, 0);
+  EXPECT_EQ(run({"clear", "apiUrl"}).status, 0);
+  const auto cleared = run({"show"});
+  EXPECT_NE(cleared.out.find("access_token：未設定"), std::string::npos) << cleared.out;
+  EXPECT_EQ(cleared.out.find("issuer.example.com"), std::string::npos) << cleared.out;
+}
+
+TEST_F(SettingsToolTest, RefusesWhatWouldBeUnsafeOrWrong) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    const char* input;
+    int status;
+  };
+  const Case cases[] = {
+      {{"set", "apiUrl", "http://issuer.example.com/qrcodeapi"}, "", 1},
+      {{"set", "apiCipherKey", "00112233445566778899aabbccddeeff"}, "", 1},  // never on the command line
+      {{"set", "access_token", "operator-token"}, "", 1},
+      {{"set", "apiCipherKey"}, "0011\n", 1},
+      {{"set", "apiCipherKey"}, "", 1},
+      {{"set", "access_token"}, "\n", 1},
+      {{"set", "access_token"}, "token\x01X-Injected: 1\n", 1},
+      {{"set", "colour", "red"}, "", 1},
+      {{"clear", "colour"}, "", 1},
+      {{"frobnicate"}, "", 2},
+      {{}, "", 2},
+  };
+  for (const auto& c : cases) {
+    const auto outcome = run(c.arguments, c.input);
+    EXPECT_EQ(outcome.status, c.status) << (c.arguments.empty() ? "" : c.arguments[0]) << " " << outcome.err;
+    EXPECT_EQ(outcome.err.find("00112233"), std::string::npos);
+  }
+  EXPECT_EQ(secrets_.read("apiCipherKey").value(), std::optional<std::string>());
+  EXPECT_EQ(secrets_.read("access_token").value(), std::optional<std::string>());
+  EXPECT_FALSE(std::filesystem::exists(serviceSettingsFile(config_.path())));
+}
+
+}  // namespace
+}  // namespace qm73

@@ -1,0 +1,67 @@
+// The issuing service's stand-in for the demo run: it takes the agreed key and the
+// operator credential from the same config directory the program uses
+// (QM73_DEALER_CONFIG_DIR), listens on 127.0.0.1 and prints its base address.
+//
+//   qm73-issuing-standin [--port N]     (default 8101, the build's default apiUrl)
+
+#include <charconv>
+#include <cstring>
+#include <iostream>
+#include <openssl/crypto.h>
+#include <string_view>
+
+#include "issuance/config_location.h"
+#include "issuance/secret_store.h"
+#include "issuing_standin.h"
+
+namespace {
+
+constexpr int kDefaultPort = 8101;
+
+int portFromArguments(int argc, char** argv) {
+  if (argc == 1) return kDefaultPort;
+  if (argc != 3 || std::strcmp(argv[1], "--port") != 0) return -1;
+  const std::string_view digits(argv[2]);
+  int port = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+  if (error != std::errc() || end != digits.data() + digits.size() || port < 1 || port > 65535) return -1;
+  return port;
+}
+
+std::expected<qm73::standin::Credentials, std::string> credentialsFromConfig() {
+  const auto location = qm73::userConfigLocation();
+  if (!location) return std::unexpected(location.error());
+  const auto secrets = qm73::openSecretStore(*location);
+  auto key = secrets->read(qm73::kApiCipherKeyName);
+  if (!key) return std::unexpected(key.error());
+  if (!*key) return std::unexpected("apiCipherKey is not set in " + secrets->describe());
+  const auto bytes = qm73::parseCipherKey(**key);
+  OPENSSL_cleanse((*key)->data(), (*key)->size());
+  if (!bytes) return std::unexpected(bytes.error());
+  auto token = secrets->read(qm73::kAccessTokenName);
+  if (!token) return std::unexpected(token.error());
+  return qm73::standin::Credentials{*bytes, std::move(*token)};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int port = portFromArguments(argc, argv);
+  if (port < 0) {
+    std::cerr << "usage: qm73-issuing-standin [--port N]   (N from 1 to 65535)\n";
+    return 2;
+  }
+  auto credentials = credentialsFromConfig();
+  if (!credentials) {
+    std::cerr << "issuing stand-in: " << credentials.error() << "\n";
+    return 1;
+  }
+  qm73::standin::IssuingStandin standin(std::move(*credentials));
+  if (!standin.bind(port)) {
+    std::cerr << "cannot listen on 127.0.0.1:" << port << " (is another server running there?)\n";
+    return 1;
+  }
+  std::cout << "issuing stand-in: http://127.0.0.1:" << standin.port() << qm73::standin::kBasePath << std::endl;
+  standin.serve();
+  return 0;
+}
