@@ -1,7 +1,9 @@
 // Times the result screen's heaviest work, every page of the largest order (294 QR symbols
 // with their 275 x 275 rasters), in our C++ and in the npm qrcode package on the same
 // payload texts, and prints how many times faster ours is. Both run in this one call, so
-// both see the same load on the machine.
+// both see the same load on the machine. Processor time is compared (the medians of
+// several runs); on a shared machine the wall clock mostly measures the neighbours.
+// Node's figure includes its helper threads, such as the garbage collector's.
 //
 //   node bench/compare_qr_with_npm.mjs [build directory, default "build"]
 
@@ -39,18 +41,22 @@ function npmAllPages(texts) {
   }
 }
 
-function npmMilliseconds(texts) {
+function npmTimes(texts) {
   npmAllPages(texts);  // warm up the JIT
-  const times = [];
+  const cpu = [];
+  const wall = [];
   for (let i = 0; i < repetitions; ++i) {
-    const start = process.hrtime.bigint();
+    const startWall = process.hrtime.bigint();
+    const startCpu = process.cpuUsage();
     npmAllPages(texts);
-    times.push(Number(process.hrtime.bigint() - start) / 1e6);
+    const used = process.cpuUsage(startCpu);
+    cpu.push((used.user + used.system) / 1e3);
+    wall.push(Number(process.hrtime.bigint() - startWall) / 1e6);
   }
-  return median(times);
+  return { cpu: median(cpu), wall: median(wall) };
 }
 
-function oursMilliseconds() {
+function oursTimes() {
   const report = JSON.parse(run([
     '--benchmark_filter=BM_SymbolsAndRasters',
     `--benchmark_repetitions=${repetitions}`,
@@ -61,7 +67,7 @@ function oursMilliseconds() {
   for (const b of report.benchmarks) {
     if (b.aggregate_name !== 'median') continue;
     const length = Number(b.run_name.split('/')[1]);
-    times.set(length, b.real_time);  // the benchmark reports milliseconds
+    times.set(length, { cpu: b.cpu_time, wall: b.real_time });  // the benchmark reports milliseconds
   }
   return times;
 }
@@ -69,14 +75,16 @@ function oursMilliseconds() {
 const workDir = mkdtempSync(join(tmpdir(), 'qm73-qr-bench-'));
 try {
   run([`--write-payloads=${workDir}`]);
-  const ours = oursMilliseconds();
+  const ours = oursTimes();
   console.log('All 294 pages of the largest order (symbols + 275 x 275 rasters), median of', repetitions, 'runs');
-  console.log('payload  ours (ms)  npm qrcode (ms)  npm / ours');
+  console.log('payload  ours cpu (ms)  npm cpu (ms)  npm / ours  |  ours wall (ms)  npm wall (ms)');
+  const column = (value, width) => value.toFixed(1).padStart(width);
   for (const length of payloadLengths) {
     const texts = readFileSync(join(workDir, `payloads-${length}.txt`), 'utf8').split('\n').filter(Boolean);
-    const theirs = npmMilliseconds(texts);
+    const theirs = npmTimes(texts);
     const mine = ours.get(length);
-    console.log(`${String(length).padStart(7)}  ${mine.toFixed(1).padStart(9)}  ${theirs.toFixed(1).padStart(15)}  ${(theirs / mine).toFixed(1).padStart(10)}`);
+    console.log(`${String(length).padStart(7)}  ${column(mine.cpu, 13)}  ${column(theirs.cpu, 12)}  ` +
+      `${column(theirs.cpu / mine.cpu, 10)}  |  ${column(mine.wall, 14)}  ${column(theirs.wall, 13)}`);
   }
 } finally {
   rmSync(workDir, { recursive: true, force: true });

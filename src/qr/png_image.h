@@ -10,7 +10,7 @@
 
 namespace qm73 {
 
-// A two-colour palette PNG (black and white, one bit per pixel) of raster, whose pixels
+// A one-bit grey PNG (black and white) of raster, whose pixels
 // must all be kDarkPixel or kLightPixel.
 std::expected<std::vector<std::uint8_t>, std::string> encodePng(const GrayRaster& raster);
 
