@@ -66,7 +66,13 @@ export async function startSession() {
   };
 }
 
+// Takes the picture once the pointer is off the controls and every transition has ended.
 export async function screenshot(page, name) {
+  await page.mouse.move(WINDOW.width - 1, WINDOW.height - 1);
+  await page.waitForFunction(() => {
+    const roots = [document, ...[...document.querySelectorAll('*')].flatMap((el) => el.shadowRoot ?? [])];
+    return roots.every((root) => root.getAnimations().every((animation) => animation.playState !== 'running'));
+  });
   await mkdir(screenshotDir, { recursive: true });
   await page.screenshot({ path: path.join(screenshotDir, `${name}.png`) });
 }

@@ -1,6 +1,6 @@
 // The root component: the application frame, the route table and the one outlet in
 // which the current screen of the stack is shown. Each screen's view is loaded when its
-// route is first entered.
+// screen is first shown.
 
 import { html, render } from 'lit-html';
 import { createScreenStack } from './screen_stack.js';
@@ -13,10 +13,8 @@ const ROUTES = [
   { url: '/package-groups/:lottoType', component: 'app-package-groups', load: () => import('./views/package_pages.js') },
 ];
 
-const loadView = (load) => async () => {
-  await load();
-  return true;
-};
+// The outlet asks for a screen by its element name; its module is loaded on first use.
+const loadView = (component) => ROUTES.find((route) => route.component === component).load();
 
 // A path no route names goes home; the empty path only by the redirect.
 const goHome = () => ({ redirect: '/home' });
@@ -29,11 +27,11 @@ class AppRoot extends HTMLElement {
           <ion-route-redirect from="/" to="/home"></ion-route-redirect>
           ${ROUTES.map(
             (route) =>
-              html`<ion-route url=${route.url} component=${route.component} .beforeEnter=${loadView(route.load)}></ion-route>`,
+              html`<ion-route url=${route.url} component=${route.component}></ion-route>`,
           )}
           <ion-route url="/:unknownPath" component="app-home" .beforeEnter=${goHome}></ion-route>
         </ion-router>
-        <ion-router-outlet .delegate=${createScreenStack()}></ion-router-outlet>
+        <ion-router-outlet .delegate=${createScreenStack(loadView)}></ion-router-outlet>
       </ion-app>`,
       this,
     );

@@ -8,7 +8,8 @@ function sameParams(a = {}, b = {}) {
   return keys.length === Object.keys(b).length && keys.every((key) => a[key] === b[key]);
 }
 
-export function createScreenStack() {
+// loadView(component) resolves once the element of that name is defined.
+export function createScreenStack(loadView) {
   const stack = []; // bottom first; the last one is shown
 
   function findBeneath(component, params) {
@@ -27,6 +28,7 @@ export function createScreenStack() {
         stack[beneath].classList.add(...cssClasses);
         return stack[beneath];
       }
+      await loadView(component);
       const screen = document.createElement(component);
       screen.classList.add(...cssClasses);
       Object.assign(screen, params);
