@@ -140,6 +140,7 @@ test('an unknown route goes home', async () => {
 test('a package screen for a code that names no game goes home', async () => {
   const page = await openHome('/package-limit/740');
   assert.equal(new URL(page.url()).pathname, '/home');
+  await page.waitForSelector('app-package-limit', { state: 'detached' });
   await page.close();
 });
 

@@ -21,6 +21,8 @@ export function createScreenStack(loadView) {
 
   return {
     async attachViewToDom(container, component, params = {}, cssClasses = []) {
+      // A screen that took itself off the page (one that could not open) is gone.
+      for (let i = stack.length - 1; i >= 0; i--) if (!stack[i].isConnected) stack.splice(i, 1);
       const beneath = findBeneath(component, params);
       if (beneath >= 0) {
         const shown = stack.at(-1); // the outlet removes it after the transition

@@ -69,11 +69,13 @@ export class ScreenView extends HTMLElement {
       this.#id = opened.id;
       await this.#apply(opened);
     } catch (error) {
-      // A screen that cannot open (a route naming no game) leaves for the home screen.
+      // A screen that cannot open (a route naming no game) gives way to the home screen
+      // and leaves the page.
       diagnostic('screen could not open', screen, error);
       this.#drawn.resolve();
       this.#closed = true;
       await runEffects([{ kind: 'navigate', path: '/home', direction: 'root' }]);
+      this.remove();
     }
   }
 

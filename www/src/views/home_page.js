@@ -9,6 +9,7 @@ import { defineCustomElement as defineSegmentButton } from '@ionic/core/componen
 import { defineCustomElement as defineTitle } from '@ionic/core/components/ion-title.js';
 import { defineCustomElement as defineToolbar } from '@ionic/core/components/ion-toolbar.js';
 import { html } from 'lit-html';
+import { live } from 'lit-html/directives/live.js';
 import { invoke } from '../bridge.js';
 import { ScreenView } from '../screen_view.js';
 
@@ -28,7 +29,7 @@ class HomePageView extends ScreenView {
         <ion-segment
           class="game-selector"
           color="dark"
-          .value=${view.selectedLottoType}
+          .value=${live(view.selectedLottoType)}
           @ionChange=${(e) => this.send({ op: 'selectLottoType', lottoType: e.detail.value })}
         >
           ${view.lottoTypes.map(
