@@ -14,6 +14,8 @@
 // To add a screen: derive from Screen, keep the state in members named as the system
 // names them, build view() from that state alone, answer unknown ops with
 // unknownEvent(), and register a factory under the screen's kind (screen_kinds.cpp).
+// Its view is a ScreenView subclass (www/src/screen_view.js) in www/src/views/ with the
+// same kind, reached by a route in www/src/app_root.js.
 
 #include <cstdint>
 #include <expected>
@@ -56,7 +58,8 @@ BridgeError unknownEvent(const Json& event);
 using ScreenId = std::uint64_t;
 
 // Given to a screen when it opens: how work finished elsewhere reaches it. A plain value,
-// safe to copy into a worker and to use from any thread, also after the screen closed.
+// safe to copy into a worker and to use from any thread, also after the screen closed
+// (the UI dispatcher lives as long as the process).
 class ScreenUpdater {
  public:
   using Update = std::move_only_function<Effects()>;
