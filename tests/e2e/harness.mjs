@@ -66,12 +66,16 @@ export async function startSession() {
   };
 }
 
-// Takes the picture once the pointer is off the controls and every transition has ended.
+// Takes the picture once the pointer and the focus are off the controls and every
+// transition has ended.
 export async function screenshot(page, name) {
   await page.mouse.move(WINDOW.width - 1, WINDOW.height - 1);
+  await page.evaluate(() => document.activeElement?.blur());
   await page.waitForFunction(() => {
-    const roots = [document, ...[...document.querySelectorAll('*')].flatMap((el) => el.shadowRoot ?? [])];
-    return roots.every((root) => root.getAnimations().every((animation) => animation.playState !== 'running'));
+    const shadowRoots = (root) =>
+      [...root.querySelectorAll('*')].flatMap((el) => (el.shadowRoot ? [el.shadowRoot, ...shadowRoots(el.shadowRoot)] : []));
+    return [document, ...shadowRoots(document)].every((root) =>
+      root.getAnimations().every((animation) => animation.playState !== 'running'));
   });
   await mkdir(screenshotDir, { recursive: true });
   await page.screenshot({ path: path.join(screenshotDir, `${name}.png`) });
