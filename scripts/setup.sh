@@ -23,6 +23,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# npm ci starts from an empty node_modules every time; skip it while node_modules was
+# installed from this very lock file.
 if [ -f package-lock.json ]; then
-  npm ci --no-audit --no-fund
+  stamp=node_modules/.qm73-lock.sha256
+  lock_hash=$(sha256sum package-lock.json | cut -d' ' -f1)
+  if [ "$(cat "$stamp" 2>/dev/null)" != "$lock_hash" ]; then
+    npm ci --no-audit --no-fund
+    echo "$lock_hash" >"$stamp"
+  fi
 fi

@@ -1,9 +1,34 @@
 #include "app_commands.h"
 
+#include <memory>
+
 #include "bridge/game_commands.h"
+#include "build_settings.h"
+#include "screens/screen_kinds.h"
+#include "screens/screen_registry.h"
 
 namespace qm73 {
+namespace {
 
-void registerAppCommands(CommandTable& table, UiDispatcher& /*ui*/) { registerGameCommands(table); }
+// "app.ready" {screen}: the interface has drawn its first screen. The desktop host
+// watches for it (start-up is measured and tested by it); nothing else happens.
+void registerReadiness(CommandTable& table) {
+  table.add("app.ready", [](const Json& args) -> CommandResult {
+    if (!args.contains("screen") || !args["screen"].is_string()) {
+      return failure(error_code::kBadArguments, "app.ready names the screen that was drawn");
+    }
+    return Json(nullptr);
+  });
+}
+
+}  // namespace
+
+void registerAppCommands(CommandTable& table, UiDispatcher& ui) {
+  registerGameCommands(table);
+  registerReadiness(table);
+  auto screens = std::make_shared<ScreenRegistry>(ui);
+  registerScreenKinds(*screens, {std::string(build_settings::appUpdateDate)});
+  registerScreenCommands(table, std::move(screens));
+}
 
 }  // namespace qm73

@@ -1,0 +1,15 @@
+#include "screens/screen.h"
+
+namespace qm73 {
+
+BridgeError unknownEvent(const Json& event) {
+  return {error_code::kBadArguments, "this screen has no event " + event.at("op").get<std::string>()};
+}
+
+void ScreenUpdater::post(Update update) const {
+  ui_->post([sink = sink_, id = id_, update = std::move(update)]() mutable {
+    if (const auto target = sink.lock()) target->apply(id, std::move(update));
+  });
+}
+
+}  // namespace qm73

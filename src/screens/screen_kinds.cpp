@@ -1,0 +1,28 @@
+#include "screens/screen_kinds.h"
+
+#include "screens/home_page.h"
+#include "screens/package_header_page.h"
+
+namespace qm73 {
+namespace {
+
+void addPackageHeaderKind(ScreenRegistry& registry, std::string kind, std::string_view titlePrefix) {
+  registry.addKind(std::move(kind), [titlePrefix](const Json& args, ScreenUpdater) {
+    return PackageHeaderPage::open(titlePrefix, args);
+  });
+}
+
+}  // namespace
+
+void registerScreenKinds(ScreenRegistry& registry, const ScreenSettings& settings) {
+  registry.addKind("home", [date = settings.appUpdateDate](const Json&, ScreenUpdater)
+                               -> std::expected<std::unique_ptr<Screen>, BridgeError> {
+    return std::make_unique<HomePage>(date);
+  });
+  addPackageHeaderKind(registry, "package-system", "系統投注-");
+  addPackageHeaderKind(registry, "package-limit", "隨意包牌-");
+  addPackageHeaderKind(registry, "package-smart", "聰明包牌-");
+  addPackageHeaderKind(registry, "package-groups", "立柱包牌-");
+}
+
+}  // namespace qm73

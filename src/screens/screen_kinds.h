@@ -1,0 +1,16 @@
+#pragma once
+// Every screen the interface can open, by the name its view opens it with.
+
+#include <string>
+
+#include "screens/screen_registry.h"
+
+namespace qm73 {
+
+struct ScreenSettings {
+  std::string appUpdateDate;  // shown in the home screen's footer
+};
+
+void registerScreenKinds(ScreenRegistry& registry, const ScreenSettings& settings);
+
+}  // namespace qm73

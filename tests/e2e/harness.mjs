@@ -1,0 +1,82 @@
+// What every end-to-end test needs: the development server on a free port, and the
+// distribution's Chromium driven by Playwright (no browser is ever downloaded).
+
+import { spawn } from 'node:child_process';
+import { mkdir } from 'node:fs/promises';
+import { createServer } from 'node:net';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const projectDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+export const buildDir = path.resolve(projectDir, process.env.BUILD_DIR ?? 'build');
+export const screenshotDir = path.join(buildDir, 'e2e-screenshots');
+
+const CHROMIUM = process.env.QM73_CHROMIUM ?? '/usr/bin/chromium';
+const CHROMIUM_FLAGS = [
+  '--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync', '--no-first-run',
+];
+// The main window's client area.
+export const WINDOW = { width: 1152, height: 864 };
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const probe = createServer();
+    probe.once('error', reject);
+    probe.listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+async function startDevServer() {
+  const port = await freePort();
+  const server = spawn(path.join(buildDir, 'tools/devserver/qm73-devserver'), [], {
+    env: { ...process.env, QM73_DEVSERVER_PORT: String(port) },
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
+  await new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.once('exit', (code) => reject(new Error(`the development server ended with ${code}`)));
+    server.stdout.on('data', (data) => {
+      if (data.toString().includes('development server:')) resolve();
+    });
+  });
+  return { server, origin: `http://127.0.0.1:${port}` };
+}
+
+// Starts the server and the browser once for a test file; each test opens its own page.
+export async function startSession() {
+  const { server, origin } = await startDevServer();
+  const browser = await chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_FLAGS, headless: true });
+  const context = await browser.newContext({ viewport: WINDOW });
+  return {
+    origin,
+    async openPage(pathname) {
+      const page = await context.newPage();
+      await page.goto(origin + pathname);
+      return page;
+    },
+    async close() {
+      await browser.close();
+      server.kill();
+    },
+  };
+}
+
+// Takes the picture once the pointer and the focus are off the controls and every
+// transition has ended.
+export async function screenshot(page, name) {
+  await page.mouse.move(WINDOW.width - 1, WINDOW.height - 1);
+  await page.evaluate(() => document.activeElement?.blur());
+  await page.waitForFunction(() => {
+    const shadowRoots = (root) =>
+      [...root.querySelectorAll('*')].flatMap((el) => (el.shadowRoot ? [el.shadowRoot, ...shadowRoots(el.shadowRoot)] : []));
+    return [document, ...shadowRoots(document)].every((root) =>
+      root.getAnimations().every((animation) => animation.playState !== 'running'));
+  });
+  await mkdir(screenshotDir, { recursive: true });
+  await page.screenshot({ path: path.join(screenshotDir, `${name}.png`) });
+}

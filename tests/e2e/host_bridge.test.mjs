@@ -1,0 +1,53 @@
+// The page's side of the desktop host's bridge: inside the host the views speak through
+// window messages to the host's relay instead of HTTP. A stand-in relay, written to the
+// host's contract, carries the messages on to the development server here.
+
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { startSession } from './harness.mjs';
+
+let session;
+before(async () => {
+  session = await startSession();
+});
+after(async () => {
+  await session?.close();
+});
+
+// What the host's user script does at document start, in the page's own world. (The
+// root element exists only once parsing began; the interface's module runs later still.)
+function standInRelay() {
+  document.addEventListener('readystatechange', () => {
+    document.documentElement.dataset.platform = 'desktop-host';
+  }, { once: true });
+  window.relayedCalls = [];
+  window.addEventListener('message', async (event) => {
+    const call = event.data;
+    if (event.source !== window || call?.type !== 'qm73:bridge-call') return;
+    window.relayedCalls.push({ command: call.command, args: call.args });
+    const response = await fetch(`/bridge/${call.command}`, { method: 'POST', body: JSON.stringify(call.args) });
+    const body = await response.json();
+    const reply = response.ok ? { ok: true, value: body } : { ok: false, error: body };
+    window.postMessage({ type: 'qm73:bridge-reply', id: call.id, ...reply }, location.origin);
+  });
+}
+
+test('inside the desktop host the views call through the relay', async () => {
+  const page = await session.openPage('/assets/shapes.svg');
+  await page.addInitScript(standInRelay);
+  const overHttp = [];
+  page.on('request', (request) => {
+    if (request.frame() === page.mainFrame() && request.url().includes('/bridge/')) overHttp.push(request.url());
+  });
+  const ready = page.waitForResponse((response) => response.url().endsWith('/bridge/app.ready'));
+  await page.goto(`${session.origin}/`);
+  await page.waitForSelector('app-home .tile-cell img');
+  await ready;
+
+  const commands = await page.evaluate(() => window.relayedCalls.map((call) => call.command));
+  assert.deepEqual(commands.slice(0, 1), ['screen.open']);
+  assert.ok(commands.includes('app.ready'));
+  assert.equal(overHttp.length, commands.length, 'every bridge request came from the stand-in relay');
+
+  await page.close();
+});

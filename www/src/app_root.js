@@ -1,0 +1,43 @@
+// The root component: the application frame, the route table and the one outlet in
+// which the current screen of the stack is shown. Each screen's view is loaded when its
+// screen is first shown.
+
+import { html, render } from 'lit-html';
+import { createScreenStack } from './screen_stack.js';
+
+const ROUTES = [
+  { url: '/home', component: 'app-home', load: () => import('./views/home_page.js') },
+  { url: '/package-system/:lottoType', component: 'app-package-system', load: () => import('./views/package_pages.js') },
+  { url: '/package-limit/:lottoType', component: 'app-package-limit', load: () => import('./views/package_pages.js') },
+  { url: '/package-smart/:lottoType', component: 'app-package-smart', load: () => import('./views/package_pages.js') },
+  { url: '/package-groups/:lottoType', component: 'app-package-groups', load: () => import('./views/package_pages.js') },
+];
+
+// The outlet asks for a screen by its element name; its module is loaded on first use.
+const loadView = (component) => ROUTES.find((route) => route.component === component).load();
+
+// A path no route names goes home; the empty path only by the redirect.
+const goHome = () => ({ redirect: '/home' });
+
+class AppRoot extends HTMLElement {
+  connectedCallback() {
+    render(
+      html`<ion-app>
+        <ion-router .useHash=${false}>
+          <ion-route-redirect from="/" to="/home"></ion-route-redirect>
+          ${ROUTES.map(
+            (route) =>
+              html`<ion-route url=${route.url} component=${route.component}></ion-route>`,
+          )}
+          <ion-route url="/:unknownPath" component="app-home" .beforeEnter=${goHome}></ion-route>
+        </ion-router>
+        <ion-router-outlet .delegate=${createScreenStack(loadView)}></ion-router-outlet>
+      </ion-app>`,
+      this,
+    );
+  }
+}
+
+export function defineAppRoot() {
+  customElements.define('app-root', AppRoot);
+}

@@ -1,0 +1,69 @@
+// The views' way to the C++ side: one invoke(command, args), two transports.
+// Inside the desktop window the host's relay carries window messages to the command
+// table; in a browser the development server takes POST /bridge/<command>. Both settle
+// with the command's JSON value or reject with a BridgeError {code, message}.
+
+import { diagnostic } from './log.js';
+
+export class BridgeError extends Error {
+  constructor(code, message) {
+    super(message);
+    this.name = 'BridgeError';
+    this.code = code;
+  }
+}
+
+// The container the interface runs in: "DesktopHost" when the host's relay marked the
+// page, otherwise "Browser". This product has no mobile shell.
+export function getPlatform() {
+  return document.documentElement.dataset.platform === 'desktop-host' ? 'DesktopHost' : 'Browser';
+}
+
+export function invoke(command, args = {}) {
+  return getPlatform() === 'DesktopHost' ? invokeThroughHost(command, args) : invokeOverHttp(command, args);
+}
+
+// Calls waiting for the host's reply, by the id the page gave them.
+const pendingHostCalls = new Map();
+let lastCallId = 0;
+
+window.addEventListener('message', (event) => {
+  const reply = event.data;
+  if (event.source !== window || event.origin !== location.origin || reply?.type !== 'qm73:bridge-reply') return;
+  const call = pendingHostCalls.get(reply.id);
+  if (!call) return;
+  pendingHostCalls.delete(reply.id);
+  if (reply.ok) call.resolve(reply.value);
+  else call.reject(new BridgeError(reply.error?.code ?? 'internal', reply.error?.message ?? 'the host gave no reason'));
+});
+
+function invokeThroughHost(command, args) {
+  const id = ++lastCallId;
+  return new Promise((resolve, reject) => {
+    pendingHostCalls.set(id, { resolve, reject });
+    window.postMessage({ type: 'qm73:bridge-call', id, command, args }, location.origin);
+  });
+}
+
+async function invokeOverHttp(command, args) {
+  const response = await fetch(`/bridge/${encodeURIComponent(command)}`, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/json' },
+    body: JSON.stringify(args),
+  });
+  const body = await response.json().catch(() => null);
+  if (response.ok) return body;
+  throw new BridgeError(body?.code ?? 'http', body?.message ?? `HTTP status ${response.status}`);
+}
+
+// Opens url in a print window labelled "print_window_" + id (a new tab in a browser);
+// completes once it is open and fails with the host's error when it cannot be.
+export async function openWindow(id, url, title) {
+  diagnostic('openWindow', title);
+  if (getPlatform() === 'Browser') {
+    window.open(url, '_blank');
+    return;
+  }
+  await invoke('window.open', { label: `print_window_${id}`, url, title, width: 800, height: 600, resizable: false });
+  diagnostic('print window created');
+}

@@ -1,0 +1,121 @@
+// The base of every screen view. A view opens its C++ screen model when it enters the
+// page, draws the model's view JSON with its template, sends each operator action as an
+// event, carries out the effects that come back, waits for changes while the model is
+// busy, and closes the model when it leaves the page for good. It holds no state a rule
+// depends on. A view sets static screenKind, writes template(view), and says in
+// screenArgs() what the model is opened with.
+
+import { render } from 'lit-html';
+import { invoke } from './bridge.js';
+import { runEffects } from './effects.js';
+import { diagnostic } from './log.js';
+
+export class ScreenView extends HTMLElement {
+  static screenKind = '';
+
+  #id = null;
+  #version = 0;
+  #closed = false;
+  #awaiting = false;
+  #calls = Promise.resolve(); // events go out one after another, in order
+  #drawn = Promise.withResolvers();
+  #hasDrawn = false;
+
+  // The model's inputs; route parameters arrive as properties before the view connects.
+  screenArgs() {
+    return {};
+  }
+
+  // The lit-html template of one view JSON.
+  template(/* view */) {
+    throw new Error(`${this.localName} has no template`);
+  }
+
+  // Called once, after the first view has been drawn.
+  firstDrawn() {}
+
+  // The router outlet waits for this before its transition, so a screen slides in drawn.
+  componentOnReady() {
+    return this.#drawn.promise.then(() => this);
+  }
+
+  connectedCallback() {
+    if (this.#id === null && !this.#closed) this.#calls = this.#calls.then(() => this.#open());
+  }
+
+  disconnectedCallback() {
+    // A move within the page reconnects at once; only a removal closes the model.
+    queueMicrotask(() => {
+      if (!this.isConnected) this.#close();
+    });
+  }
+
+  send(event) {
+    this.#calls = this.#calls.then(async () => {
+      if (this.#closed) return;
+      try {
+        await this.#apply(await invoke('screen.send', { id: this.#id, event }));
+      } catch (error) {
+        diagnostic('screen event refused', this.constructor.screenKind, event, error);
+      }
+    });
+    return this.#calls;
+  }
+
+  async #open() {
+    const screen = this.constructor.screenKind;
+    try {
+      const opened = await invoke('screen.open', { screen, args: this.screenArgs() });
+      this.#id = opened.id;
+      await this.#apply(opened);
+    } catch (error) {
+      // A screen that cannot open (a route naming no game) gives way to the home screen
+      // and leaves the page.
+      diagnostic('screen could not open', screen, error);
+      this.#drawn.resolve();
+      this.#closed = true;
+      await runEffects([{ kind: 'navigate', path: '/home', direction: 'root' }]);
+      this.remove();
+    }
+  }
+
+  async #apply(answer) {
+    if (this.#closed || answer.version < this.#version) return;
+    this.#version = answer.version;
+    render(this.template(answer.view), this);
+    this.#firstDraw();
+    if (answer.busy) this.#awaitChanges();
+    await runEffects(answer.effects);
+  }
+
+  #firstDraw() {
+    if (this.#hasDrawn) return;
+    this.#hasDrawn = true;
+    this.#drawn.resolve();
+    this.firstDrawn();
+  }
+
+  async #awaitChanges() {
+    if (this.#awaiting) return;
+    this.#awaiting = true;
+    try {
+      let answer;
+      do {
+        answer = await invoke('screen.await', { id: this.#id, after: this.#version });
+        await this.#apply(answer);
+      } while (answer.busy && !this.#closed);
+    } catch (error) {
+      if (!this.#closed) diagnostic('screen update lost', this.constructor.screenKind, error);
+    } finally {
+      this.#awaiting = false;
+    }
+  }
+
+  #close() {
+    if (this.#closed) return;
+    this.#closed = true;
+    this.#calls = this.#calls.then(() => {
+      if (this.#id !== null) invoke('screen.close', { id: this.#id }).catch(() => {});
+    });
+  }
+}
