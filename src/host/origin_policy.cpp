@@ -1,0 +1,16 @@
+#include "host/origin_policy.h"
+
+namespace qm73 {
+
+bool isOnOrigin(std::string_view origin, std::string_view uri) noexcept {
+  if (origin.empty() || !uri.starts_with(origin)) return false;
+  const std::string_view rest = uri.substr(origin.size());
+  return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#';
+}
+
+std::string absoluteWindowUrl(std::string_view url) {
+  const bool isPathOnly = url.starts_with('/') && !url.starts_with("//");
+  return isPathOnly ? std::string(kAssetOrigin) + std::string(url) : std::string(url);
+}
+
+}  // namespace qm73

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Starts the desktop program on a virtual display, waits until its page reports the home
+# screen ready, checks the main window (size, title, fixed size, icon) and, when the page
+# opened one, the print window, takes a screenshot, and ends the program with SIGTERM.
+# Prints the time to the ready report and the memory of the program and its web engine.
+#
+# desktop_smoke.sh PROGRAM SCREENSHOT [PRINT_WINDOW_TITLE]
+set -euo pipefail
+
+if [ -z "${QM73_SMOKE_DISPLAY:-}" ]; then
+  export QM73_SMOKE_DISPLAY=1
+  exec xvfb-run --auto-servernum --server-args="-screen 0 2000x1000x24 -nolisten tcp" "$0" "$@"
+fi
+
+program=$1
+screenshot=$2
+print_title=${3:-}
+ready_timeout=${QM73_SMOKE_TIMEOUT:-120}
+
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+# A profile of its own, so the test neither reads nor changes the user's.
+export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
+export WEBKIT_DISABLE_DMABUF_RENDERER=1
+
+fail() { echo "FAIL: $*" >&2; echo "--- program's standard error:" >&2; cat "$work/stderr" >&2; exit 1; }
+
+started=$(date +%s%N)
+"$program" 2>"$work/stderr" &
+pid=$!
+
+ready=""
+for _ in $(seq $((ready_timeout * 10))); do
+  ready=$(grep -m1 '^ready: ' "$work/stderr" || true)
+  [ -n "$ready" ] && break
+  kill -0 "$pid" 2>/dev/null || fail "the program ended before its page reported ready"
+  sleep 0.1
+done
+[ -n "$ready" ] || fail "no ready report within ${ready_timeout}s"
+ready_ms=$(( ($(date +%s%N) - started) / 1000000 ))
+[ "$ready" = "ready: home" ] || fail "the page reported '$ready'"
+
+# The main window is the one with the application's title, exactly.
+window_with_title() { xdotool search --onlyvisible --name "^$1\$" | head -n1; }
+main=$(window_with_title '彩瑤星')
+[ -n "$main" ] || fail "no visible window titled 彩瑤星"
+
+geometry() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+[ "$(geometry "$main")" = "1152x864" ] || fail "the main window is $(geometry "$main"), not 1152x864"
+hints=$(xprop -id "$main" WM_NORMAL_HINTS)
+grep -q "minimum size: 1152 by 864" <<<"$hints" && grep -q "maximum size: 1152 by 864" <<<"$hints" \
+  || fail "the main window can be resized: $hints"
+xprop -id "$main" _NET_WM_NAME | grep -q '= "彩瑤星"' || fail "the title is $(xprop -id "$main" _NET_WM_NAME)"
+xprop -id "$main" WM_CLASS | grep -q '"com.qm73.dealer"' || fail "window class $(xprop -id "$main" WM_CLASS)"
+icons=$(xprop -id "$main" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+# X11 windows carry the small sizes; GDK leaves the 256 px image to the desktop entry's icon.
+for size in 16 24 32 48 64; do
+  grep -q "Icon ($size x $size)" <<<"$icons" || fail "the window has no ${size}px icon: $icons"
+done
+
+if [ -n "$print_title" ]; then
+  printing=$(timeout 30 xdotool search --sync --onlyvisible --name "^$print_title\$" | head -n1 || true)
+  [ -n "$printing" ] || fail "no visible print window titled $print_title"
+  [ "$(geometry "$printing")" = "800x600" ] || fail "the print window is $(geometry "$printing"), not 800x600"
+  count=$(xdotool search --onlyvisible --name "^$print_title\$" | wc -l)
+  [ "$count" -eq 1 ] || fail "$count print windows are open, not 1"
+  # There is no window manager to place it: move it off the main window for the picture.
+  xdotool windowmove "$printing" 1160 0
+fi
+
+import -window root "$screenshot"
+
+rss_kb=$(ps -o rss= -p "$pid" | tr -d ' ')
+engine_kb=$(ps -o rss= --ppid "$pid" | awk '{s += $1} END {print s + 0}')
+echo "ready after ${ready_ms} ms; memory: program ${rss_kb} KiB, web engine processes ${engine_kb} KiB"
+echo "screenshot: $screenshot"
+
+kill -TERM "$pid"
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end on SIGTERM"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status on SIGTERM"
