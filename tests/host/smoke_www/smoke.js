@@ -44,6 +44,12 @@ async function runChecks() {
   const unknown = await failureOf(invoke("no.such.command", {}));
   check(unknown.code === "unknown-command", "an unknown command came back as " + unknown.code);
 
+  check(window.open("/print.html", "_blank") === null, "the page opened a window of its own");
+  // The main view stays on its origin: were this navigation allowed, the page would be
+  // gone and never report ready.
+  location.href = "about:blank";
+  await new Promise((resolve) => setTimeout(resolve, 500));
+
   check((await invoke("window.open", printWindow)) === null, "window.open did not settle with null");
   const twice = await failureOf(invoke("window.open", printWindow));
   check(twice.code === "failed" && twice.message.includes("print_window_smoke") && twice.message.includes("already exists"),
