@@ -1,10 +1,8 @@
 // The desktop host on WebKitGTK and GTK 3.
 
-#include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
-#include <csignal>
 #include <optional>
 
 #include "host/host.h"
@@ -42,7 +40,6 @@ class WebKitGtkHost final : public Host {
                        static_cast<WebKitGtkHost*>(self)->openMainWindow();
                      }),
                      this);
-    for (const int signal : {SIGINT, SIGTERM}) g_unix_signal_add(signal, quitOnSignal, app_.get());
     // No arguments reach the application: the program reads none, and a stray one must
     // not be taken for a file to open.
     const int status = g_application_run(G_APPLICATION(app_.get()), 0, nullptr);
@@ -54,11 +51,6 @@ class WebKitGtkHost final : public Host {
   }
 
  private:
-  static gboolean quitOnSignal(gpointer app) {
-    g_application_quit(G_APPLICATION(app));
-    return G_SOURCE_CONTINUE;
-  }
-
   WebViewSetup viewSetup(WebKitUserContentManager* content, std::optional<std::string> confinedTo) const {
     return {context_.get(), content, std::move(confinedTo), settings_.developerTools, settings_.applicationName,
             settings_.applicationVersion};

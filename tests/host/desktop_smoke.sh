@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the desktop program on a virtual display, waits until its page reports the home
 # screen ready, checks the main window (size, title, fixed size, icon) and, when the page
-# opened one, the print window, takes a screenshot, and ends the program with SIGTERM.
+# opened one, the print window, takes a screenshot, then closes the windows one by one:
+# the program must end with the last of them.
 # Prints the time to the ready report and the memory of the program and its web engine.
 #
 # desktop_smoke.sh PROGRAM SCREENSHOT [PRINT_WINDOW_TITLE]
@@ -75,9 +76,20 @@ engine_kb=$(ps -o rss= --ppid "$pid" | awk '{s += $1} END {print s + 0}')
 echo "ready after ${ready_ms} ms; memory: program ${rss_kb} KiB, web engine processes ${engine_kb} KiB"
 echo "screenshot: $screenshot"
 
-kill -TERM "$pid"
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end on SIGTERM"
+# Closing a window as the user does: the process lives while any window is open.
+close_window() { "$(dirname "$0")/close_window.py" "$1"; }
+closed_within() {
+  for _ in $(seq $(($1 * 10))); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
+  return 1
+}
+if [ -n "$print_title" ]; then
+  close_window "$main"
+  closed_within 2 && fail "closing the main window ended the program while the print window was open"
+  close_window "$printing"
+else
+  close_window "$main"
+fi
+closed_within 15 || fail "the program did not end when its last window closed"
 status=0
 wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status on SIGTERM"
+[ "$status" -eq 0 ] || fail "the program ended with status $status after its last window closed"
