@@ -3,9 +3,11 @@
 # screen ready, checks the main window (size, title, fixed size, icon) and, when the page
 # opened one, the print window, takes a screenshot, then closes the windows one by one:
 # the program must end with the last of them.
+# With --fixture the page is the test's own: it opens a print window titled 列印 and
+# stores a value, which must land in the per-user profile.
 # Prints the time to the ready report and the memory of the program and its web engine.
 #
-# desktop_smoke.sh PROGRAM SCREENSHOT [PRINT_WINDOW_TITLE]
+# desktop_smoke.sh PROGRAM SCREENSHOT [--fixture]
 set -euo pipefail
 
 if [ -z "${QM73_SMOKE_DISPLAY:-}" ]; then
@@ -15,7 +17,9 @@ fi
 
 program=$1
 screenshot=$2
-print_title=${3:-}
+fixture=${3:-}
+print_title=""
+[ "$fixture" = "--fixture" ] && print_title="列印"
 ready_timeout=${QM73_SMOKE_TIMEOUT:-120}
 
 work=$(mktemp -d)
@@ -93,3 +97,7 @@ closed_within 15 || fail "the program did not end when its last window closed"
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status after its last window closed"
+if [ -n "$fixture" ]; then
+  find "$XDG_DATA_HOME/com.qm73.dealer" -path '*localstorage*' -type f 2>/dev/null | grep -q . \
+    || fail "nothing the page stored is in the profile under $XDG_DATA_HOME/com.qm73.dealer"
+fi

@@ -37,6 +37,8 @@ const printWindow = { label: "print_window_smoke", url: "/print.html", title: "å
 async function runChecks() {
   check(document.documentElement.dataset.platform === "desktop-host", "the relay did not mark the page");
   check(window.webkit?.messageHandlers?.qm73bridge === undefined, "the page itself must not reach the handler");
+  // Kept in the per-user profile; the test looks for it there after the program ends.
+  localStorage.setItem("qm73-smoke", "kept");
 
   const games = await invoke("game.table", {});
   check(JSON.stringify(games).includes("649"), "game.table came back without the games");
