@@ -44,6 +44,8 @@ class WebKitGtkHost final : public Host {
     // not be taken for a file to open.
     const int status = g_application_run(G_APPLICATION(app_.get()), 0, nullptr);
     if (failure_) {
+      // The windows show nothing useful any more; the report stands alone.
+      while (GList* windows = gtk_application_get_windows(app_.get())) gtk_widget_destroy(GTK_WIDGET(windows->data));
       reportFatalError(*failure_);
       return 1;
     }
@@ -77,6 +79,7 @@ class WebKitGtkHost final : public Host {
   }
 
   static void onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer data) {
+    if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;  // our own doing, not a fault
     const char* why = reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "ran out of memory" : "ended unexpectedly";
     static_cast<WebKitGtkHost*>(data)->fail(std::string("the web engine's page process ") + why);
   }

@@ -10,47 +10,21 @@
 # desktop_smoke.sh PROGRAM SCREENSHOT [--fixture]
 set -euo pipefail
 
-if [ -z "${QM73_SMOKE_DISPLAY:-}" ]; then
-  export QM73_SMOKE_DISPLAY=1
-  exec xvfb-run --auto-servernum --server-args="-screen 0 2000x1000x24 -nolisten tcp" "$0" "$@"
-fi
+source "$(dirname "$0")/smoke_lib.sh"
 
 program=$1
 screenshot=$2
 fixture=${3:-}
 print_title=""
 [ "$fixture" = "--fixture" ] && print_title="列印"
-ready_timeout=${QM73_SMOKE_TIMEOUT:-120}
 
-work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-# A profile of its own, so the test neither reads nor changes the user's.
-export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
-export WEBKIT_DISABLE_DMABUF_RENDERER=1
-
-fail() { echo "FAIL: $*" >&2; echo "--- program's standard error:" >&2; cat "$work/stderr" >&2; exit 1; }
-
-started=$(date +%s%N)
-"$program" 2>"$work/stderr" &
-pid=$!
-
-ready=""
-for _ in $(seq $((ready_timeout * 10))); do
-  ready=$(grep -m1 '^ready: ' "$work/stderr" || true)
-  [ -n "$ready" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "the program ended before its page reported ready"
-  sleep 0.1
-done
-[ -n "$ready" ] || fail "no ready report within ${ready_timeout}s"
-ready_ms=$(( ($(date +%s%N) - started) / 1000000 ))
-[ "$ready" = "ready: home" ] || fail "the page reported '$ready'"
+start_program "$program"
+wait_until_ready
 
 # The main window is the one with the application's title, exactly.
-window_with_title() { xdotool search --onlyvisible --name "^$1\$" | head -n1; }
 main=$(window_with_title '彩瑤星')
 [ -n "$main" ] || fail "no visible window titled 彩瑤星"
 
-geometry() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 [ "$(geometry "$main")" = "1152x864" ] || fail "the main window is $(geometry "$main"), not 1152x864"
 hints=$(xprop -id "$main" WM_NORMAL_HINTS)
 grep -q "minimum size: 1152 by 864" <<<"$hints" && grep -q "maximum size: 1152 by 864" <<<"$hints" \
@@ -80,23 +54,14 @@ engine_kb=$(ps -o rss= --ppid "$pid" | awk '{s += $1} END {print s + 0}')
 echo "ready after ${ready_ms} ms; memory: program ${rss_kb} KiB, web engine processes ${engine_kb} KiB"
 echo "screenshot: $screenshot"
 
-# Closing a window as the user does: the process lives while any window is open.
-close_window() { "$(dirname "$0")/close_window.py" "$1"; }
-closed_within() {
-  for _ in $(seq $(($1 * 10))); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
-  return 1
-}
+# Closing a window as the user does: the program lives while any window is open.
+close_window "$main"
 if [ -n "$print_title" ]; then
-  close_window "$main"
-  closed_within 2 && fail "closing the main window ended the program while the print window was open"
+  ended_within 2 && fail "closing the main window ended the program while the print window was open"
   close_window "$printing"
-else
-  close_window "$main"
 fi
-closed_within 15 || fail "the program did not end when its last window closed"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status after its last window closed"
+ended_within 15 || fail "the program did not end when its last window closed"
+expect_exit_status 0
 if [ -n "$fixture" ]; then
   find "$XDG_DATA_HOME/com.qm73.dealer" -path '*localstorage*' -type f 2>/dev/null | grep -q . \
     || fail "nothing the page stored is in the profile under $XDG_DATA_HOME/com.qm73.dealer"
