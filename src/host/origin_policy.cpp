@@ -8,6 +8,12 @@ bool isOnOrigin(std::string_view origin, std::string_view uri) noexcept {
   return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#';
 }
 
+std::string userScriptPattern(std::string_view origin) {
+  const auto hostStart = origin.find("://");
+  const auto portStart = hostStart == std::string_view::npos ? hostStart : origin.find(':', hostStart + 3);
+  return std::string(origin.substr(0, portStart)) + "/*";
+}
+
 std::string absoluteWindowUrl(std::string_view url) {
   const bool isPathOnly = url.starts_with('/') && !url.starts_with("//");
   return isPathOnly ? std::string(kAssetOrigin) + std::string(url) : std::string(url);

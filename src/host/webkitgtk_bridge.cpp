@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/bridge_message.h"
+#include "host/origin_policy.h"
 
 namespace qm73 {
 namespace {
@@ -70,7 +71,7 @@ gboolean onBridgeCall(WebKitUserContentManager*, JSCValue* message, WebKitScript
 GObjectPtr<WebKitUserContentManager> createBridgeContentManager(const CommandTable& commands,
                                                                 std::string_view origin) {
   GObjectPtr<WebKitUserContentManager> manager(webkit_user_content_manager_new());
-  const std::string pattern = std::string(origin) + "/*";
+  const std::string pattern = userScriptPattern(origin);
   const gchar* const allowList[] = {pattern.c_str(), nullptr};
   WebKitUserScript* relay = webkit_user_script_new_for_world(
       kRelayScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kScriptWorld,

@@ -36,6 +36,11 @@ TEST(OriginPolicy, KeepsTheMainViewOnItsOrigin) {
   }
 }
 
+TEST(OriginPolicy, LetsTheRelayRunOnTheOriginsHost) {
+  EXPECT_EQ(userScriptPattern("app://localhost"), "app://localhost/*");
+  EXPECT_EQ(userScriptPattern("http://127.0.0.1:8100"), "http://127.0.0.1/*");
+}
+
 TEST(OriginPolicy, PutsPathsOnTheStoresOrigin) {
   EXPECT_EQ(absoluteWindowUrl("/temporary/0123"), "app://localhost/temporary/0123");
   EXPECT_EQ(absoluteWindowUrl("https://print.example/form"), "https://print.example/form");
