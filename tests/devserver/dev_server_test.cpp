@@ -33,7 +33,8 @@ class DevServerTest : public ::testing::Test {
   }};
   SerialTaskQueue ui_;
   CommandTable commands_;
-  DevServer server_{commands_, ui_, AssetStore(table_.entries())};
+  TemporaryDocuments documents_;
+  DevServer server_{commands_, ui_, AssetStore(table_.entries()), documents_};
   std::thread serving_;
   std::optional<httplib::Client> client_;
 };
@@ -57,6 +58,28 @@ TEST_F(DevServerTest, ServesTheStoreByTheLookupRule) {
     EXPECT_EQ(res->status, 200) << c.path;
     EXPECT_EQ(res->body, c.body) << c.path;
     EXPECT_EQ(res->get_header_value("Content-Type"), c.type) << c.path;
+    const bool isPage = std::string_view(c.type).starts_with("text/html");
+    EXPECT_EQ(res->has_header("Content-Security-Policy"), isPage) << c.path;
+  }
+}
+
+TEST_F(DevServerTest, ServesATemporaryDocumentOnceBeforeTheLookupRule) {
+  const auto path = documents_.publish("text/html; charset=utf-8", "<form id=print></form>");
+  ASSERT_TRUE(path.has_value());
+
+  const auto first = client_->Get(*path);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->status, 200);
+  EXPECT_EQ(first->body, "<form id=print></form>");
+  EXPECT_EQ(first->get_header_value("Content-Type"), "text/html; charset=utf-8");
+  EXPECT_FALSE(first->has_header("Content-Security-Policy")) << "the hand-off page posts to the print service";
+
+  // Read once, then gone; unknown tokens are not the entry page either.
+  for (const std::string& again : {*path, std::string("/temporary/0123456789abcdef0123456789abcdef")}) {
+    const auto res = client_->Get(again);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 404) << again;
+    EXPECT_EQ(Json::parse(res->body).at("code"), "not-found") << again;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <future>
 
 #include "origin_guard.h"
+#include "store/content_security_policy.h"
 
 namespace qm73 {
 namespace {
@@ -35,8 +36,8 @@ std::string_view rawPath(const std::string& target) {
 
 }  // namespace
 
-DevServer::DevServer(const CommandTable& commands, UiDispatcher& ui, AssetStore store)
-    : commands_(commands), ui_(ui), store_(store), server_(std::make_unique<httplib::Server>()) {
+DevServer::DevServer(const CommandTable& commands, UiDispatcher& ui, AssetStore store, TemporaryDocuments& documents)
+    : commands_(commands), ui_(ui), store_(store), documents_(documents), server_(std::make_unique<httplib::Server>()) {
   routeRequests();
 }
 
@@ -64,12 +65,20 @@ void DevServer::routeRequests() {
   });
 
   server_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
-    auto asset = store_.load(rawPath(req.target));
+    res.set_header("Cache-Control", "no-store");
+    const std::string_view path = rawPath(req.target);
+    if (TemporaryDocuments::owns(path)) {
+      serveTemporaryDocument(path, res);
+      return;
+    }
+    auto asset = store_.load(path);
     if (!asset) {
       sendError(res, 500, error_code::kInternal, asset.error());
       return;
     }
-    res.set_header("Cache-Control", "no-store");
+    if (isInterfacePage(asset->contentType)) {
+      res.set_header("Content-Security-Policy", std::string(kInterfaceContentSecurityPolicy));
+    }
     res.set_content(std::move(asset->bytes), asset->contentType);
   });
 
@@ -90,6 +99,15 @@ void DevServer::routeRequests() {
   server_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
     if (res.body.empty()) sendError(res, res.status, "http", "HTTP status " + std::to_string(res.status));
   });
+}
+
+void DevServer::serveTemporaryDocument(std::string_view path, httplib::Response& res) {
+  auto document = documents_.take(path);
+  if (!document) {
+    sendError(res, 404, "not-found", "no such temporary document (unknown, expired or already read)");
+    return;
+  }
+  res.set_content(std::move(document->bytes), document->contentType);
 }
 
 }  // namespace qm73

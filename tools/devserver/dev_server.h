@@ -1,6 +1,7 @@
 #pragma once
 // Serves the compiled-in interface and the command table over HTTP on 127.0.0.1, so the
-// interface runs in any browser: GET answers by the asset lookup rule, and
+// interface runs in any browser: GET answers temporary documents first, then by the asset
+// lookup rule, and
 // POST /bridge/<command> takes the arguments as JSON and answers the command's JSON, or
 // an error status with {code, message}.
 
@@ -10,9 +11,11 @@
 #include "bridge/command_table.h"
 #include "bridge/ui_dispatcher.h"
 #include "store/asset_store.h"
+#include "store/temporary_documents.h"
 
 namespace httplib {
 class Server;
+struct Response;
 }
 
 namespace qm73 {
@@ -20,7 +23,7 @@ namespace qm73 {
 class DevServer {
  public:
   // Commands run on ui, one at a time, exactly as on the desktop host's UI thread.
-  DevServer(const CommandTable& commands, UiDispatcher& ui, AssetStore store);
+  DevServer(const CommandTable& commands, UiDispatcher& ui, AssetStore store, TemporaryDocuments& documents);
   ~DevServer();
   DevServer(const DevServer&) = delete;
   DevServer& operator=(const DevServer&) = delete;
@@ -34,10 +37,12 @@ class DevServer {
 
  private:
   void routeRequests();
+  void serveTemporaryDocument(std::string_view path, httplib::Response& res);
 
   const CommandTable& commands_;
   UiDispatcher& ui_;
   AssetStore store_;
+  TemporaryDocuments& documents_;
   std::unique_ptr<httplib::Server> server_;
   int port_ = 0;
 };

@@ -37,7 +37,8 @@ int main() {
   qm73::SerialTaskQueue ui;
   qm73::CommandTable commands;
   qm73::registerAppCommands(commands, ui);
-  qm73::DevServer server(commands, ui, qm73::AssetStore());
+  qm73::TemporaryDocuments documents;
+  qm73::DevServer server(commands, ui, qm73::AssetStore(), documents);
   if (!server.bind(port)) {
     std::cerr << "cannot listen on 127.0.0.1:" << port << " (is another server running there?)\n";
     return 1;

@@ -1,0 +1,66 @@
+#include "app.h"
+
+#include <exception>
+
+#include "app_commands.h"
+#include "host/glib_ui_dispatcher.h"
+#include "host/host.h"
+#include "host/host_commands.h"
+#include "host/origin_policy.h"
+
+namespace qm73 {
+namespace {
+
+// A development build shows the views the development server serves, so they can change
+// without relinking; the released program always shows its compiled-in store.
+#ifdef QM73_DEV_INTERFACE
+constexpr std::string_view kInterfaceOrigin = "http://127.0.0.1:8100";
+constexpr bool kDevelopmentBuild = true;
+#else
+constexpr std::string_view kInterfaceOrigin = kAssetOrigin;
+constexpr bool kDevelopmentBuild = false;
+#endif
+
+HostSettings desktopSettings() {
+  const std::string origin(kInterfaceOrigin);
+  return HostSettings{
+      .identifier = "com.qm73.dealer",
+      .applicationName = QM73_PRODUCT_NAME,
+      .applicationVersion = QM73_VERSION,
+      .interfaceOrigin = origin,
+      // The entry page at the root address, so the interface's navigation starts from
+      // the empty path.
+      .mainWindow = {.label = "main", .url = origin + "/", .title = "彩瑤星", .width = 1152, .height = 864,
+                     .resizable = false},
+      .developerTools = kDevelopmentBuild,
+  };
+}
+
+int runHost() {
+  GlibUiDispatcher ui;
+  TemporaryDocuments documents;
+  CommandTable commands;
+  registerAppCommands(commands, ui);
+  auto host = createHost(desktopSettings(), commands, AssetStore(), documents);
+  if (!host) {
+    reportFatalError(host.error());
+    return 1;
+  }
+  registerHostCommands(commands, **host);
+  return (*host)->run();
+}
+
+}  // namespace
+
+int runApp() noexcept {
+  try {
+    return runHost();
+  } catch (const std::exception& e) {
+    reportFatalError(e.what());
+  } catch (...) {
+    reportFatalError("an unknown exception");
+  }
+  return 1;
+}
+
+}  // namespace qm73

@@ -1,0 +1,62 @@
+#include "store/temporary_documents.h"
+
+#include <openssl/rand.h>
+
+#include <array>
+
+namespace qm73 {
+namespace {
+
+constexpr std::size_t kTokenBytes = 16;
+
+std::expected<std::string, std::string> randomToken() {
+  std::array<unsigned char, kTokenBytes> raw{};
+  if (RAND_bytes(raw.data(), static_cast<int>(raw.size())) != 1) {
+    return std::unexpected("the secure random source failed");
+  }
+  constexpr std::string_view kHex = "0123456789abcdef";
+  std::string token;
+  token.reserve(raw.size() * 2);
+  for (const unsigned char byte : raw) {
+    token += kHex[byte >> 4];
+    token += kHex[byte & 0x0f];
+  }
+  return token;
+}
+
+}  // namespace
+
+TemporaryDocuments::TemporaryDocuments(Clock::duration lifetime, std::function<Clock::time_point()> now)
+    : lifetime_(lifetime), now_(std::move(now)) {}
+
+std::expected<std::string, std::string> TemporaryDocuments::publish(std::string contentType, std::string bytes) {
+  auto token = randomToken();
+  if (!token) return std::unexpected(token.error());
+  std::string path = std::string(kPathPrefix) + *token;
+  const auto now = now_();
+  std::lock_guard lock(mutex_);
+  dropExpired(now);
+  entries_.insert_or_assign(path, Entry{{std::move(contentType), std::move(bytes)}, now + lifetime_});
+  return path;
+}
+
+std::optional<TemporaryDocument> TemporaryDocuments::take(std::string_view requestPath) {
+  const auto now = now_();
+  std::lock_guard lock(mutex_);
+  dropExpired(now);
+  const auto found = entries_.find(requestPath);
+  if (found == entries_.end()) return std::nullopt;
+  TemporaryDocument document = std::move(found->second.document);
+  entries_.erase(found);
+  return document;
+}
+
+bool TemporaryDocuments::owns(std::string_view requestPath) noexcept {
+  return requestPath.starts_with(kPathPrefix);
+}
+
+void TemporaryDocuments::dropExpired(Clock::time_point now) {
+  std::erase_if(entries_, [now](const auto& entry) { return entry.second.expires <= now; });
+}
+
+}  // namespace qm73
