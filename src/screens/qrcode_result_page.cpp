@@ -1,6 +1,9 @@
 #include "screens/qrcode_result_page.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 #include "issuance/print_document.h"
 #include "qr/qrcode_image.h"
@@ -16,6 +19,8 @@ constexpr const char* kWarningButton = "我了解了";
 constexpr const char* kProgressText = "請稍候...";
 constexpr const char* kBrightnessHint = "為確保投注機正確掃描，建議將螢幕亮度調高";
 constexpr const char* kPrintWindowError = "open print window error";
+// Drawing the pictures of the largest order takes a few hundred milliseconds on one core.
+constexpr unsigned kMostDrawingWorkers = 4;
 
 std::string millisecondsSinceEpoch() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -72,21 +77,33 @@ Effects QrcodeResultPage::receiveIssued(ApiResult result) {
 }
 
 void QrcodeResultPage::drawSymbols() {
-  std::vector<std::string> payloads;
-  for (const auto& page : qrcodePages_) payloads.push_back(page.qrcode);
-  drawing_.start([updater = updater_, this, payloads = std::move(payloads)](std::stop_token stop) {
+  // The pages are shared out among a few workers; the last one to finish hands all the
+  // pictures to the UI thread.
+  struct Drawing {
+    std::vector<std::string> payloads;
     std::vector<std::string> images;
-    for (const auto& payload : payloads) {
-      if (stop.stop_requested()) return;
-      images.push_back(qrcodeImageDataUrl(payload));
-    }
-    updater.post([this, images = std::move(images)]() mutable {
-      images_ = std::move(images);
-      phase_ = Phase::pages;
-      pageIndex_ = 0;
-      return Effects::array();
+    std::atomic<unsigned> unfinished;
+  };
+  const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, kMostDrawingWorkers);
+  auto drawing = std::make_shared<Drawing>();
+  for (const auto& page : qrcodePages_) drawing->payloads.push_back(page.qrcode);
+  drawing->images.resize(drawing->payloads.size());
+  drawing->unfinished = workers;
+  for (unsigned first = 0; first < workers; ++first) {
+    drawing_.start([updater = updater_, this, drawing, first, workers](std::stop_token stop) {
+      for (std::size_t i = first; i < drawing->payloads.size(); i += workers) {
+        if (stop.stop_requested()) return;
+        drawing->images[i] = qrcodeImageDataUrl(drawing->payloads[i]);
+      }
+      if (drawing->unfinished.fetch_sub(1) != 1) return;
+      updater.post([this, drawing] {
+        images_ = std::move(drawing->images);
+        phase_ = Phase::pages;
+        pageIndex_ = 0;
+        return Effects::array();
+      });
     });
-  });
+  }
 }
 
 Effects QrcodeResultPage::fail(const std::string& message, const std::optional<std::string>& diagnostic) {

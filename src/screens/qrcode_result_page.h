@@ -12,7 +12,6 @@
 //        pages: [{label, image (PNG data URL), lines: [text], position}]}
 // "關閉" is the view's own: it dismisses the dialog, which closes the model.
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -8,6 +8,9 @@ import { defineCustomElement as defineTitle } from '@ionic/core/components/ion-t
 import { defineCustomElement as defineToolbar } from '@ionic/core/components/ion-toolbar.js';
 import { html } from 'lit-html';
 import { ScreenView } from '../screen_view.js';
+// Every order ends in the result screen: its view comes with the screen that opens it, so
+// the package button does not wait for it to load.
+import './qrcode_result_page.js';
 
 for (const define of [defineButton, defineContent, defineHeader, defineTitle, defineToolbar]) define();
 
