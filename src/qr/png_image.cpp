@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kWindowBits = 12;
 constexpr int kMemoryLevel = 3;
+constexpr int kCompressionLevel = 1;  // fastest; the pictures stay a kilobyte or two
 
 // One bit per pixel, eight to a byte, first pixel in the high bit: 1 light, 0 dark, the
 // way a one-bit grey PNG stores them. Pixels are kDarkPixel (0) or kLightPixel (255), so
@@ -61,6 +62,7 @@ bool writePng(png_structp png, png_infop info, const GrayRaster& raster, png_byt
   // for every image, which cost more than everything else here together.
   png_set_compression_window_bits(png, kWindowBits);
   png_set_compression_mem_level(png, kMemoryLevel);
+  png_set_compression_level(png, kCompressionLevel);
   png_set_rows(png, info, rows);
   png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
   return true;
