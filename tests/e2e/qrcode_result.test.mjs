@@ -148,5 +148,12 @@ test('the largest order shows its first page', async () => {
   const elapsed = await firstPageVisible(page, pressed);
   console.log(`2931 lines: first page visible ${elapsed} ms after the package button`);
   assert.equal((await page.$$(`${RESULT} ion-segment-button`)).length, 294);
+  // A far page is drawn once it is chosen.
+  await page.$eval(`${RESULT} ion-segment-button[value="100"]`, (button) => button.click());
+  await page.waitForFunction((result) => {
+    const slide = document.querySelectorAll(`${result} swiper-slide`)[100];
+    return slide.querySelector('.draw-lines .text-row')?.textContent.startsWith('1001: ');
+  }, RESULT);
+  assert.equal((await texts(page, `${RESULT} swiper-slide:nth-child(101) .page-position`))[0], '第101頁，共294頁');
   await page.close();
 });

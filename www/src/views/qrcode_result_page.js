@@ -23,6 +23,11 @@ for (const define of [defineButton, defineButtons, defineContent, defineFooter, 
   defineSegment, defineSegmentButton, defineSpinner, defineTitle, defineToolbar]) define();
 registerSwiper();
 
+// Only the current page and its neighbours are drawn in full: an order of a few thousand
+// lines has hundreds of pages, and drawing them all kept the first one from showing.
+// A swipe reaches a neighbour that is already drawn, and the model's answer draws the next.
+const NEIGHBOURS_DRAWN = 1;
+
 // While the dialog first shows its pages it is widened, then returns to its own width.
 const WIDE_DIALOG_MILLISECONDS = 500;
 
@@ -71,7 +76,9 @@ class QrcodeResultView extends ScreenView {
           <ion-label>${page.label}</ion-label></ion-segment-button>`)}
       </ion-segment>
       <swiper-container class="page-slider" @swiperslidechange=${(e) => this.#swiped(e, view)}>
-        ${view.pages.map((page) => html`<swiper-slide>${this.#slide(view.heading, page, view.hint)}</swiper-slide>`)}
+        ${view.pages.map((page, index) => html`<swiper-slide>
+          ${Math.abs(index - view.pageIndex) <= NEIGHBOURS_DRAWN ? this.#slide(view.heading, page, view.hint) : nothing}
+        </swiper-slide>`)}
       </swiper-container>
     `;
   }
