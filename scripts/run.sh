@@ -18,6 +18,14 @@ stop_services() {
 }
 trap stop_services EXIT
 
+# A counter whose configuration names its services uses them; otherwise the run goes to
+# the local stand-ins with a demo key and credential of their own.
+user_config="${QM73_DEALER_CONFIG_DIR:-${XDG_CONFIG_HOME:-$HOME/.config}/com.qm73.dealer}"
+if [ ! -f "$user_config/settings.json" ]; then
+  source scripts/demo-env.sh
+  services+=("$QM73_ISSUING_STANDIN_PID")
+fi
+
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   "$build/src/qm73-dealer"
 else
