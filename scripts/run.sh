@@ -23,7 +23,7 @@ trap stop_services EXIT
 user_config="${QM73_DEALER_CONFIG_DIR:-${XDG_CONFIG_HOME:-$HOME/.config}/com.qm73.dealer}"
 if [ ! -f "$user_config/settings.json" ]; then
   source scripts/demo-env.sh
-  services+=("$QM73_ISSUING_STANDIN_PID")
+  services+=("$QM73_ISSUING_STANDIN_PID" "$QM73_PRINT_STANDIN_PID")
 fi
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

@@ -40,7 +40,7 @@ int runHost() {
   GlibUiDispatcher ui;
   TemporaryDocuments documents;
   CommandTable commands;
-  registerAppCommands(commands, ui);
+  registerAppCommands(commands, ui, documents);
   auto host = createHost(desktopSettings(), commands, AssetStore(), documents);
   if (!host) {
     reportFatalError(host.error());

@@ -4,6 +4,7 @@
 
 #include "bridge/game_commands.h"
 #include "build_settings.h"
+#include "screens/qrcode_result_services.h"
 #include "screens/screen_kinds.h"
 #include "screens/screen_registry.h"
 
@@ -23,11 +24,12 @@ void registerReadiness(CommandTable& table) {
 
 }  // namespace
 
-void registerAppCommands(CommandTable& table, UiDispatcher& ui) {
+void registerAppCommands(CommandTable& table, UiDispatcher& ui, TemporaryDocuments& documents) {
   registerGameCommands(table);
   registerReadiness(table);
   auto screens = std::make_shared<ScreenRegistry>(ui);
-  registerScreenKinds(*screens, {std::string(build_settings::appUpdateDate)});
+  registerScreenKinds(*screens,
+                      {std::string(build_settings::appUpdateDate), openQrcodeResultServices(ui, documents)});
   registerScreenCommands(table, std::move(screens));
 }
 

@@ -4,10 +4,13 @@
 
 #include "bridge/command_table.h"
 #include "bridge/ui_dispatcher.h"
+#include "store/temporary_documents.h"
 
 namespace qm73 {
 
 // ui is the thread the screen models live on; slow work posts its results back to it.
-void registerAppCommands(CommandTable& table, UiDispatcher& ui);
+// documents holds what screens hand to other windows (the print hand-off); it must
+// outlive the table.
+void registerAppCommands(CommandTable& table, UiDispatcher& ui, TemporaryDocuments& documents);
 
 }  // namespace qm73

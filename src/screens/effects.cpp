@@ -15,4 +15,12 @@ Json navigateForward(std::string path) {
   return {{"kind", "navigate"}, {"path", std::move(path)}, {"direction", "forward"}};
 }
 
+Json openWindow(std::string id, std::string url, std::string title) {
+  return {{"kind", "openWindow"}, {"id", std::move(id)}, {"url", std::move(url)}, {"title", std::move(title)}};
+}
+
+Json openResult(Json inputs) { return {{"kind", "openResult"}, {"inputs", std::move(inputs)}}; }
+
+Json log(std::string line) { return {{"kind", "log"}, {"line", std::move(line)}}; }
+
 }  // namespace qm73::effect

@@ -8,6 +8,8 @@
 //   navigate    {path, direction}           move to a route: "forward" pushes a screen,
 //                                           "back" returns to the one beneath
 //   openWindow  {id, url, title}            a print window (a new tab in a browser)
+//   openResult  {inputs}                    the QR result screen, as a modal dialog
+//   log         {line}                      a line for the diagnostic log, never shown
 //
 // Dialogs that ask the operator something (prompt, choiceDialogs) carry the event the
 // view sends back with the answer, {"answer": {"op": ...}}; the view adds the chosen
@@ -30,6 +32,9 @@ inline constexpr int kToastMilliseconds = 2000;
 Json toast(std::string message);
 Json alert(std::string header, std::string message, std::string button);
 Json navigateForward(std::string path);
+Json openWindow(std::string id, std::string url, std::string title);
+Json openResult(Json inputs);
+Json log(std::string line);
 
 }  // namespace effect
 }  // namespace qm73

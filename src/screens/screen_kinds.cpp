@@ -2,6 +2,8 @@
 
 #include "screens/home_page.h"
 #include "screens/package_header_page.h"
+#include "screens/qrcode_demo_page.h"
+#include "screens/qrcode_result_page.h"
 
 namespace qm73 {
 namespace {
@@ -23,6 +25,11 @@ void registerScreenKinds(ScreenRegistry& registry, const ScreenSettings& setting
   addPackageHeaderKind(registry, "package-limit", "隨意包牌-");
   addPackageHeaderKind(registry, "package-smart", "聰明包牌-");
   addPackageHeaderKind(registry, "package-groups", "立柱包牌-");
+  registry.addKind("qrcode-result", [services = settings.qrcodeResult](const Json& args, ScreenUpdater updater) {
+    return QrcodeResultPage::open(args, services, std::move(updater));
+  });
+  // Until the package screens open the result screen themselves.
+  registry.addKind("qrcode-demo", [](const Json& args, ScreenUpdater) { return QrcodeDemoPage::open(args); });
 }
 
 }  // namespace qm73

@@ -3,12 +3,14 @@
 
 #include <string>
 
+#include "screens/qrcode_result_page.h"
 #include "screens/screen_registry.h"
 
 namespace qm73 {
 
 struct ScreenSettings {
   std::string appUpdateDate;  // shown in the home screen's footer
+  QrcodeResultServices qrcodeResult;
 };
 
 void registerScreenKinds(ScreenRegistry& registry, const ScreenSettings& settings);

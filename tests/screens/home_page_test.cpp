@@ -18,7 +18,7 @@ using testing::call;
 class HomePageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    registerAppCommands(table_, ui_);
+    registerAppCommands(table_, ui_, documents_);
     const auto opened = call(table_, "screen.open", {{"screen", "home"}});
     ASSERT_TRUE(opened) << opened.error().message;
     id_ = opened->at("id").get<ScreenId>();
@@ -41,6 +41,7 @@ class HomePageTest : public ::testing::Test {
   }
 
   testing::ManualDispatcher ui_;
+  TemporaryDocuments documents_;
   CommandTable table_;
   ScreenId id_ = 0;
   Json view_;
@@ -140,8 +141,9 @@ TEST_F(HomePageTest, HiddenTilesAndUnknownGamesAreRefused) {
 
 TEST(PackageScreens, ShowTheirTitleForTheGameOfTheirRoute) {
   testing::ManualDispatcher ui;
+  TemporaryDocuments documents;
   CommandTable table;
-  registerAppCommands(table, ui);
+  registerAppCommands(table, ui, documents);
   struct Case {
     const char* screen;
     const char* lottoType;
@@ -165,8 +167,9 @@ TEST(PackageScreens, ShowTheirTitleForTheGameOfTheirRoute) {
 
 TEST(AppReady, AnswersNullForTheScreenThatWasDrawn) {
   testing::ManualDispatcher ui;
+  TemporaryDocuments documents;
   CommandTable table;
-  registerAppCommands(table, ui);
+  registerAppCommands(table, ui, documents);
   EXPECT_EQ(call(table, "app.ready", {{"screen", "home"}}), Json(nullptr));
   EXPECT_EQ(call(table, "app.ready", Json::object()).error().code, error_code::kBadArguments);
 }

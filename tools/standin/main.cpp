@@ -4,8 +4,6 @@
 //
 //   qm73-issuing-standin [--port N]     (default 8101, the build's default apiUrl)
 
-#include <charconv>
-#include <cstring>
 #include <iostream>
 #include <openssl/crypto.h>
 #include <string_view>
@@ -13,20 +11,11 @@
 #include "issuance/config_location.h"
 #include "issuance/secret_store.h"
 #include "issuing_standin.h"
+#include "port_argument.h"
 
 namespace {
 
 constexpr int kDefaultPort = 8101;
-
-int portFromArguments(int argc, char** argv) {
-  if (argc == 1) return kDefaultPort;
-  if (argc != 3 || std::strcmp(argv[1], "--port") != 0) return -1;
-  const std::string_view digits(argv[2]);
-  int port = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
-  if (error != std::errc() || end != digits.data() + digits.size() || port < 1 || port > 65535) return -1;
-  return port;
-}
 
 std::expected<qm73::standin::Credentials, std::string> credentialsFromConfig() {
   const auto location = qm73::userConfigLocation();
@@ -46,7 +35,7 @@ std::expected<qm73::standin::Credentials, std::string> credentialsFromConfig() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int port = portFromArguments(argc, argv);
+  const int port = qm73::standin::portFromArguments(argc, argv, kDefaultPort);
   if (port < 0) {
     std::cerr << "usage: qm73-issuing-standin [--port N]   (N from 1 to 65535)\n";
     return 2;

@@ -34,6 +34,10 @@ export class ScreenView extends HTMLElement {
   // Called once, after the first view has been drawn.
   firstDrawn() {}
 
+  // Called after every drawing, before the effects run: for widgets moved by calls rather
+  // than by attributes, such as a slider's current slide.
+  afterRender(/* view */) {}
+
   // The router outlet waits for this before its transition, so a screen slides in drawn.
   componentOnReady() {
     return this.#drawn.promise.then(() => this);
@@ -84,6 +88,7 @@ export class ScreenView extends HTMLElement {
     this.#version = answer.version;
     render(this.template(answer.view), this);
     this.#firstDraw();
+    await this.afterRender(answer.view);
     if (answer.busy) this.#awaitChanges();
     await runEffects(answer.effects);
   }

@@ -1,0 +1,49 @@
+#pragma once
+// What a package method hands the QR result screen, and the totals its heading shows.
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bridge/json.h"
+#include "model/draw.h"
+#include "model/game_table.h"
+
+namespace qm73 {
+
+struct QrcodeResultInputs {
+  LottoType lottoType;
+  int multiperiod = 1;  // consecutive draws, 1..10
+  std::vector<Draw> draws;
+  bool isSystem = false;          // every line counts as the bets it expands to
+  std::optional<int> subtype;     // "6492" and "5392" only: 2, 3 or 4 numbers per bet
+  std::optional<int> multiplier;  // "6492" and "5392" only: the stake multiple, 1..10
+};
+
+// The inputs from the view's JSON: {lottoType, multiperiod, draws, isSystem?, subtype?,
+// multiplier?}. Refused with a message naming the member for a game code that names no
+// game, a count out of its range, a malformed line, a play type or multiple on a game
+// without them, or a system entry of a play-type game without its play type.
+std::expected<QrcodeResultInputs, std::string> parseQrcodeResultInputs(const Json& args);
+
+// Each line's numbers, and its second-zone numbers, in ascending order, in place.
+void sortDraws(std::vector<Draw>& draws);
+
+// The line count of the heading: the lines, or for a system order the bets they expand
+// to, C(numbers, k) times the second-zone numbers (k the play type or the game's pick).
+std::uint64_t getExpandedDrawCount(const QrcodeResultInputs& order);
+
+// costPerDraw x multiperiod x (multiplier or 1) x getExpandedDrawCount.
+std::uint64_t getTotalCost(const QrcodeResultInputs& order);
+
+struct OrderHeading {
+  int level;  // 2 without a play type, 4 with one
+  std::string text;
+};
+
+// "球號(系統 28注 2期 共2800元 )", or with a play type "球號( 三合 3倍 10注 1期 共750元)".
+OrderHeading orderHeading(const QrcodeResultInputs& order);
+
+}  // namespace qm73

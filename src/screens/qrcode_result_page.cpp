@@ -1,0 +1,173 @@
+#include "screens/qrcode_result_page.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "issuance/print_document.h"
+#include "qr/qrcode_image.h"
+
+namespace qm73 {
+namespace {
+
+constexpr const char* kWarningHeader = "注意";
+constexpr const char* kWarningText =
+    "由於本APP無法取得台彩多期投注的期數參數，請在使用前自行確認最大投注期數，可使用台彩官方APP或投注機進行確認。"
+    "若因使用多期投注功能而導致不可預期的錯誤，本APP概不負責。";
+constexpr const char* kWarningButton = "我了解了";
+constexpr const char* kProgressText = "請稍候...";
+constexpr const char* kBrightnessHint = "為確保投注機正確掃描，建議將螢幕亮度調高";
+constexpr const char* kPrintWindowError = "open print window error";
+// Drawing the pictures of the largest order takes a few hundred milliseconds on one core.
+constexpr unsigned kMostDrawingWorkers = 4;
+
+std::string millisecondsSinceEpoch() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+BridgeError refused(std::string message) { return {error_code::kBadArguments, std::move(message)}; }
+
+}  // namespace
+
+std::expected<std::unique_ptr<Screen>, BridgeError> QrcodeResultPage::open(const Json& args,
+                                                                          QrcodeResultServices services,
+                                                                          ScreenUpdater updater) {
+  auto inputs = parseQrcodeResultInputs(args);
+  if (!inputs) return std::unexpected(refused(inputs.error()));
+  return std::make_unique<QrcodeResultPage>(std::move(*inputs), std::move(services), std::move(updater));
+}
+
+QrcodeResultPage::QrcodeResultPage(QrcodeResultInputs inputs, QrcodeResultServices services, ScreenUpdater updater)
+    : order_(std::move(inputs)),
+      services_(std::move(services)),
+      updater_(std::move(updater)),
+      printWindowId_(millisecondsSinceEpoch()) {}
+
+QrcodeResultPage::~QrcodeResultPage() = default;
+
+Effects QrcodeResultPage::start() {
+  Effects effects = Effects::array();
+  if (order_.multiperiod > 1) effects.push_back(effect::alert(kWarningHeader, kWarningText, kWarningButton));
+  sortDraws(order_.draws);
+  drawChunks_ = makeDrawChunks(order_.draws);
+  QrCodeRequest request{.lottoType = order_.lottoType,
+                        .multiperiod = order_.multiperiod,
+                        .numberPerDraw = static_cast<int>(kLinesPerPage),
+                        .multiplier = order_.multiplier.value_or(-1),
+                        .subtype = order_.subtype.value_or(-1),
+                        .draws = order_.draws};
+  // The completion runs on the UI thread, but perhaps after this screen has closed: it
+  // reaches the screen only through the updater, which drops it then.
+  services_.issue(std::move(request), [updater = updater_, this](ApiResult result) mutable {
+    updater.post([this, result = std::move(result)]() mutable { return receiveIssued(std::move(result)); });
+  });
+  return effects;
+}
+
+Effects QrcodeResultPage::receiveIssued(ApiResult result) {
+  if (!result) return fail(result.error(), std::nullopt);
+  auto pages = buildQrcodePages(std::move(drawChunks_), *result);
+  if (!pages) return fail(pages.error().message, pages.error().diagnostic);
+  qrcodePages_ = std::move(*pages);
+  phase_ = Phase::drawing;
+  drawSymbols();
+  return Effects::array();
+}
+
+void QrcodeResultPage::drawSymbols() {
+  // The pages are shared out among a few workers; the last one to finish hands all the
+  // pictures to the UI thread.
+  struct Drawing {
+    std::vector<std::string> payloads;
+    std::vector<std::string> images;
+    std::atomic<unsigned> unfinished;
+  };
+  const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, kMostDrawingWorkers);
+  auto drawing = std::make_shared<Drawing>();
+  for (const auto& page : qrcodePages_) drawing->payloads.push_back(page.qrcode);
+  drawing->images.resize(drawing->payloads.size());
+  drawing->unfinished = workers;
+  for (unsigned first = 0; first < workers; ++first) {
+    drawing_.start([updater = updater_, this, drawing, first, workers](std::stop_token stop) {
+      for (std::size_t i = first; i < drawing->payloads.size(); i += workers) {
+        if (stop.stop_requested()) return;
+        drawing->images[i] = qrcodeImageDataUrl(drawing->payloads[i]);
+      }
+      if (drawing->unfinished.fetch_sub(1) != 1) return;
+      updater.post([this, drawing] {
+        images_ = std::move(drawing->images);
+        phase_ = Phase::pages;
+        pageIndex_ = 0;
+        return Effects::array();
+      });
+    });
+  }
+}
+
+Effects QrcodeResultPage::fail(const std::string& message, const std::optional<std::string>& diagnostic) {
+  phase_ = Phase::failed;
+  Effects effects = Effects::array();
+  if (diagnostic) effects.push_back(effect::log(*diagnostic));
+  effects.push_back(effect::alert("錯誤", "無法產生QR Code: " + message, "OK"));
+  return effects;
+}
+
+bool QrcodeResultPage::busy() const { return phase_ == Phase::issuing || phase_ == Phase::drawing; }
+
+Json QrcodeResultPage::view() const {
+  const auto heading = orderHeading(order_);
+  Json pages = Json::array();
+  if (!loading()) {
+    for (std::size_t i = 0; i < qrcodePages_.size(); ++i) {
+      Json lines = Json::array();
+      for (const auto& draw : qrcodePages_[i].draws) lines.push_back(lineRowText(draw));
+      pages.push_back({{"label", pageLabel(i)},
+                       {"image", images_.at(i)},
+                       {"lines", std::move(lines)},
+                       {"position", pagePositionText(i, qrcodePages_.size())}});
+    }
+  }
+  return {{"title", "QRCode"},
+          {"closeLabel", "關閉"},
+          {"printLabel", "列印"},
+          {"printEnabled", !loading()},
+          {"loading", loading()},
+          {"progress", busy() ? Json(kProgressText) : Json(nullptr)},
+          {"heading", {{"level", heading.level}, {"text", heading.text}}},
+          {"hint", kBrightnessHint},
+          {"pageIndex", pageIndex_},
+          {"pages", std::move(pages)}};
+}
+
+EventResult QrcodeResultPage::handle(const Json& event) {
+  const auto op = event.at("op").get<std::string>();
+  if (op == "changePage") {
+    const auto index = event.find("index");
+    if (index == event.end() || !index->is_number_integer()) return std::unexpected(refused("index must be a whole number"));
+    if (auto changed = changePage(index->get<long long>()); !changed) return std::unexpected(changed.error());
+    return Effects::array();
+  }
+  if (op == "print") return openPrintWindow();
+  return std::unexpected(unknownEvent(event));
+}
+
+std::expected<void, BridgeError> QrcodeResultPage::changePage(long long index) {
+  if (loading() || index < 0 || index >= static_cast<long long>(qrcodePages_.size()))
+    return std::unexpected(refused("no page " + std::to_string(index) + " is shown"));
+  pageIndex_ = static_cast<std::size_t>(index);
+  return {};
+}
+
+EventResult QrcodeResultPage::openPrintWindow() {
+  if (loading()) return std::unexpected(refused("列印 is disabled until the pages are shown"));
+  std::vector<std::string> payloads;
+  for (const auto& page : qrcodePages_) payloads.push_back(page.qrcode);
+  auto document = buildPrintDocument(order_.lottoType, payloads, order_.draws, services_.printServiceUrl);
+  const auto address = services_.publishDocument("text/html; charset=utf-8", std::move(document));
+  if (!address) return Effects::array({effect::log(std::string(kPrintWindowError) + ": " + address.error())});
+  return Effects::array({effect::openWindow(printWindowId_, *address, printTitle(*findGame(order_.lottoType)))});
+}
+
+}  // namespace qm73

@@ -1,0 +1,89 @@
+#pragma once
+// QrcodeResultPage: where every package method ends. It sorts the order's lines, issues
+// them in one request on a worker, and shows one page per ten lines with its QR symbol,
+// its numbered lines and the order's totals; "列印" hands everything to the print service.
+//
+// Events:
+//   {"op": "changePage", "index": n}   the page selector or a swipe of the slider
+//   {"op": "print"}                    "列印", only while the pages are shown
+//
+// View: {title, closeLabel, printLabel, printEnabled, loading, progress (text or null),
+//        heading {level, text}, hint, pageIndex,
+//        pages: [{label, image (PNG data URL), lines: [text], position}]}
+// "關閉" is the view's own: it dismisses the dialog, which closes the model.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "issuance/qr_code_service.h"
+#include "issuance/request_workers.h"
+#include "screens/qrcode_pages.h"
+#include "screens/qrcode_result_order.h"
+#include "screens/screen.h"
+
+namespace qm73 {
+
+// What the result screen reaches outside itself. issue runs a request and calls done on
+// the UI thread, as QrCodeService::genQRCode does. publishDocument makes a document
+// (media type, bytes) readable by another window and returns its local address.
+struct QrcodeResultServices {
+  std::function<void(QrCodeRequest, QrCodeService::Done)> issue;
+  std::function<std::expected<std::string, std::string>(std::string, std::string)> publishDocument;
+  std::string printServiceUrl;
+};
+
+class QrcodeResultPage final : public Screen {
+ public:
+  // Refuses inputs parseQrcodeResultInputs refuses.
+  static std::expected<std::unique_ptr<Screen>, BridgeError> open(const Json& args, QrcodeResultServices services,
+                                                                  ScreenUpdater updater);
+
+  QrcodeResultPage(QrcodeResultInputs inputs, QrcodeResultServices services, ScreenUpdater updater);
+  ~QrcodeResultPage() override;
+
+  Json view() const override;
+  // The opening sequence: the multi-period warning, sorting, the progress indicator and
+  // the one issuance request.
+  Effects start() override;
+  EventResult handle(const Json& event) override;
+  bool busy() const override;
+
+  // True from creation until the pages are shown, and for good after a failure.
+  bool loading() const noexcept { return phase_ != Phase::pages; }
+  const std::vector<QrcodePage>& qrcodePages() const noexcept { return qrcodePages_; }
+  std::size_t pageIndex() const noexcept { return pageIndex_; }
+  const std::string& printWindowId() const noexcept { return printWindowId_; }
+  // The order's lines, sorted once the screen has started.
+  const std::vector<Draw>& draws() const noexcept { return order_.draws; }
+
+  std::uint64_t getExpandedDrawCount() const { return qm73::getExpandedDrawCount(order_); }
+  std::uint64_t getTotalCost() const { return qm73::getTotalCost(order_); }
+
+  std::expected<void, BridgeError> changePage(long long index);
+  // Publishes the print hand-off document and asks the view for the print window.
+  EventResult openPrintWindow();
+
+ private:
+  // issuing: the request is out; drawing: the payloads are being drawn on a worker.
+  enum class Phase { issuing, drawing, pages, failed };
+
+  Effects receiveIssued(ApiResult result);
+  Effects fail(const std::string& message, const std::optional<std::string>& diagnostic);
+  void drawSymbols();
+
+  QrcodeResultInputs order_;
+  QrcodeResultServices services_;
+  ScreenUpdater updater_;
+  std::string printWindowId_;
+  Phase phase_ = Phase::issuing;
+  std::vector<std::vector<Draw>> drawChunks_;
+  std::vector<QrcodePage> qrcodePages_;
+  std::vector<std::string> images_;  // one PNG data URL per page
+  std::size_t pageIndex_ = 0;
+  RequestWorkers drawing_;  // last: stopped and joined before the rest goes
+};
+
+}  // namespace qm73

@@ -1,0 +1,16 @@
+#pragma once
+// The result screen's services as the program runs them: the issuing client of the
+// counter's configuration, the print service address of its settings, and the documents
+// other windows read.
+
+#include "bridge/ui_dispatcher.h"
+#include "screens/qrcode_result_page.h"
+#include "store/temporary_documents.h"
+
+namespace qm73 {
+
+// A configuration that cannot be read makes every issuance fail with its message, which
+// the result screen shows; nothing fails here. documents must outlive the services.
+QrcodeResultServices openQrcodeResultServices(UiDispatcher& ui, TemporaryDocuments& documents);
+
+}  // namespace qm73

@@ -1,0 +1,159 @@
+// The QR result screen from an order to its pages and on to the print tab, in Chromium
+// against the development server, with the issuing and print stand-ins on loopback. The
+// order comes from the temporary QR demo screen until the package screens exist.
+
+import assert from 'node:assert/strict';
+import { spawn, spawnSync } from 'node:child_process';
+import { randomBytes } from 'node:crypto';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { buildDir, screenshot, startSession } from './harness.mjs';
+
+const RESULT = 'app-qrcode-result';
+const configDir = mkdtempSync(join(tmpdir(), 'qm73-e2e-config-'));
+const standins = [];
+let session;
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const probe = createServer();
+    probe.once('error', reject);
+    probe.listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+function settingsTool(args, input) {
+  const result = spawnSync(join(buildDir, 'tools/settings/qm73-dealer-settings'), args, {
+    input, env: { ...process.env, QM73_DEALER_CONFIG_DIR: configDir }, encoding: 'utf8',
+  });
+  assert.equal(result.status, 0, result.stderr);
+}
+
+// Starts a stand-in program and waits for the line with its address.
+function startStandin(program, port) {
+  return new Promise((resolve, reject) => {
+    const child = spawn(join(buildDir, 'tools/standin', program), ['--port', String(port)], {
+      env: { ...process.env, QM73_DEALER_CONFIG_DIR: configDir }, stdio: ['ignore', 'pipe', 'inherit'],
+    });
+    standins.push(child);
+    child.once('error', reject);
+    child.once('exit', (code) => reject(new Error(`${program} ended with ${code}`)));
+    child.stdout.on('data', (data) => {
+      if (data.toString().includes('stand-in:')) resolve();
+    });
+  });
+}
+
+before(async () => {
+  const [issuingPort, printPort] = [await freePort(), await freePort()];
+  settingsTool(['set', 'apiCipherKey'], randomBytes(16).toString('hex'));
+  settingsTool(['set', 'access_token'], randomBytes(24).toString('hex'));
+  settingsTool(['set', 'apiUrl', `http://127.0.0.1:${issuingPort}/qrcodeapi`]);
+  settingsTool(['set', 'printServiceUrl',
+    `http://127.0.0.1:${printPort}/wp-content/plugins/qm73-lottoQRCode/getQRCode_V4.php`]);
+  await startStandin('qm73-issuing-standin', issuingPort);
+  await startStandin('qm73-print-standin', printPort);
+  process.env.QM73_DEALER_CONFIG_DIR = configDir; // the development server reads it
+  session = await startSession();
+});
+
+after(async () => {
+  await session?.close();
+  for (const child of standins) child.kill();
+  rmSync(configDir, { recursive: true, force: true });
+});
+
+// Opens the demo order and presses its package button; resolves with the page and the
+// milliseconds from the press until the first page's symbol is on the screen.
+async function packageOrder(lottoType, lineCount, multiperiod = 1) {
+  const page = await session.openPage(`/qrcode-demo/${lottoType}/${lineCount}/${multiperiod}`);
+  await page.waitForSelector('app-qrcode-demo .package-button');
+  const pressed = Date.now();
+  await page.click('app-qrcode-demo .package-button');
+  return { page, pressed };
+}
+
+async function firstPageVisible(page, pressed) {
+  await page.waitForFunction((result) => {
+    const image = document.querySelector(`${result} .qrcode-image`);
+    return image && image.complete && image.naturalWidth === 275 && image.getBoundingClientRect().width > 0;
+  }, RESULT, { timeout: 60000 });
+  return Date.now() - pressed;
+}
+
+const texts = (page, selector) => page.$$eval(selector, (nodes) => nodes.map((node) => node.textContent.trim()));
+
+test('eleven lines make two pages with their heading, lines and symbols', async () => {
+  const { page, pressed } = await packageOrder('649', 11);
+  const elapsed = await firstPageVisible(page, pressed);
+  console.log(`11 lines: first page visible ${elapsed} ms after the package button`);
+  assert.deepEqual(await texts(page, `${RESULT} .page-selector ion-segment-button`), ['第1頁', '第2頁']);
+  const headings = await texts(page, `${RESULT} .order-heading`);
+  assert.deepEqual(headings, ['球號( 11注 1期 共550元 )', '球號( 11注 1期 共550元 )']);
+  assert.equal(await page.$eval(`${RESULT} .order-heading`, (h) => h.localName), 'h2');
+  const lines = await texts(page, `${RESULT} swiper-slide:first-child .draw-lines .text-row`);
+  assert.equal(lines.length, 10);
+  assert.match(lines[0], /^0001: (\d\d, ){5}\d\d$/);
+  assert.deepEqual(await texts(page, `${RESULT} .page-position`), ['第1頁，共2頁', '第2頁，共2頁']);
+  assert.equal((await texts(page, `${RESULT} .brightness-hint`))[0], '為確保投注機正確掃描，建議將螢幕亮度調高');
+  assert.equal(await page.$eval(`${RESULT} .print-button`, (b) => b.disabled), false);
+  await screenshot(page, 'qrcode-result-11-lines');
+
+  // The selector moves the slider, and a swipe moves the selector.
+  await page.click(`${RESULT} ion-segment-button[value="1"]`);
+  await page.waitForFunction((result) => document.querySelector(`${result} swiper-container`).swiper.activeIndex === 1, RESULT);
+  await page.evaluate((result) => document.querySelector(`${result} swiper-container`).swiper.slideTo(0), RESULT);
+  await page.waitForFunction((result) => document.querySelector(`${result} .page-selector`).value === '0', RESULT);
+  await page.close();
+});
+
+test('print opens a tab that posts the form and shows the print service page', async () => {
+  const { page, pressed } = await packageOrder('638', 11);
+  await firstPageVisible(page, pressed);
+  const firstLine = (await texts(page, `${RESULT} swiper-slide:first-child .draw-lines .text-row`))[0];
+  const [tab] = await Promise.all([
+    page.context().waitForEvent('page'),
+    page.click(`${RESULT} .print-button`),
+  ]);
+  await tab.waitForURL(/getQRCode_V4\.php$/);
+  await tab.waitForSelector('section.page img');
+  assert.equal(await tab.title(), '彩瑤星列印威力彩');
+  assert.equal((await tab.$$('section.page img')).length, 2);
+  const printedLines = await texts(tab, 'section.page li');
+  assert.equal(printedLines.length, 11);
+  assert.equal(printedLines[0], firstLine, 'the print service got the sorted lines of the screen');
+  await screenshot(tab, 'qrcode-result-print-tab');
+  await tab.close();
+  await page.close();
+});
+
+test('several periods warn above the progress indicator', async () => {
+  const { page } = await packageOrder('539', 3, 2);
+  const alert = await page.waitForSelector('ion-alert');
+  assert.match(await alert.textContent(), /注意/);
+  await page.click('ion-alert button');
+  await page.waitForSelector(`${RESULT} .qrcode-image`);
+  assert.equal((await texts(page, `${RESULT} .order-heading`))[0], '球號( 3注 2期 共300元 )');
+  await page.close();
+});
+
+test('the largest order shows its first page', async () => {
+  const { page, pressed } = await packageOrder('649', 2931);
+  const elapsed = await firstPageVisible(page, pressed);
+  console.log(`2931 lines: first page visible ${elapsed} ms after the package button`);
+  assert.equal((await page.$$(`${RESULT} ion-segment-button`)).length, 294);
+  // A far page is drawn once it is chosen.
+  await page.$eval(`${RESULT} ion-segment-button[value="100"]`, (button) => button.click());
+  await page.waitForFunction((result) => {
+    const slide = document.querySelectorAll(`${result} swiper-slide`)[100];
+    return slide.querySelector('.draw-lines .text-row')?.textContent.startsWith('1001: ');
+  }, RESULT);
+  assert.equal((await texts(page, `${RESULT} swiper-slide:nth-child(101) .page-position`))[0], '第101頁，共294頁');
+  await page.close();
+});

@@ -1,0 +1,273 @@
+// The result screen driven as the operator and the view drive it, through the screen
+// commands, against the stand-in issuing service over loopback.
+
+#include "screens/qrcode_result_page.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <map>
+#include <thread>
+
+#include "../issuance/temp_directory.h"
+#include "command_caller.h"
+#include "issuance/file_secret_store.h"
+#include "issuance/print_document.h"
+#include "issuing_standin.h"
+#include "manual_dispatcher.h"
+#include "qr/qrcode_image.h"
+#include "screens/screen_registry.h"
+
+namespace qm73 {
+namespace {
+
+using standin::Fault;
+using testing::call;
+
+constexpr const char* kKeyHex = "8f2a6c1e0b9d47f3a5c8e1d2b4f60718";
+constexpr const char* kToken = "counter-7-token";
+constexpr const char* kPrintUrl = "http://127.0.0.1:8102/wp-content/plugins/qm73-lottoQRCode/getQRCode_V4.php";
+
+// Lines given unsorted, as the package methods may leave them.
+Json unsortedLines649(int count) {
+  Json draws = Json::array();
+  for (int i = 0; i < count; ++i) {
+    const int first = 1 + i % 40;
+    draws.push_back({{"numbers", {first + 9, first, first + 5, first + 1, first + 7, first + 3}}});
+  }
+  return draws;
+}
+
+class QrcodeResultPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(secrets_->write(kApiCipherKeyName, kKeyHex));
+    ASSERT_TRUE(secrets_->write(kAccessTokenName, kToken));
+    ASSERT_TRUE(standin_.bind(0));
+    serving_ = std::thread([this] { standin_.serve(); });
+    // A stop before the server listens would be lost and leave serve() running: wait
+    // until it answers. The probe is the first request it records.
+    httplib::Client probe("127.0.0.1", standin_.port());
+    while (!probe.Get("/ready")) std::this_thread::yield();
+    service_.emplace(std::make_shared<ApiClient>(
+                         "http://127.0.0.1:" + std::to_string(standin_.port()) + standin::kBasePath, secrets_),
+                     ui_);
+    auto registry = std::make_shared<ScreenRegistry>(ui_);
+    registry->addKind("qrcode-result", [this](const Json& args, ScreenUpdater updater) {
+      auto screen = QrcodeResultPage::open(
+          args,
+          {[this](QrCodeRequest request, QrCodeService::Done done) {
+             service_->genQRCode(std::move(request), std::move(done));
+           },
+           [this](std::string contentType, std::string bytes) -> std::expected<std::string, std::string> {
+             const auto address = "/temporary/" + std::to_string(published_.size());
+             published_[address] = {std::move(contentType), std::move(bytes)};
+             return address;
+           },
+           kPrintUrl},
+          std::move(updater));
+      if (screen) opened_ = static_cast<QrcodeResultPage*>(screen->get());
+      return screen;
+    });
+    registry_ = registry;
+    registerScreenCommands(table_, std::move(registry));
+  }
+  void TearDown() override {
+    registry_.reset();
+    table_ = CommandTable();
+    service_.reset();
+    standin_.stop();
+    serving_.join();
+  }
+
+  Json open(const Json& args) {
+    const auto opened = call(table_, "screen.open", {{"screen", "qrcode-result"}, {"args", args}});
+    EXPECT_TRUE(opened) << opened.error().message;
+    return opened ? *opened : Json();
+  }
+
+  // What the view does while the model is busy: wait for the change, the UI thread
+  // running what the workers post back.
+  Json awaitChange(const Json& answer) {
+    std::optional<CommandResult> settled;
+    registry_->awaitChange(answer.at("id").get<ScreenId>(), answer.at("version").get<std::uint64_t>(),
+                           Reply([&settled](CommandResult result) { settled = std::move(result); }));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!settled && std::chrono::steady_clock::now() < deadline) {
+      if (ui_.runPending() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(settled && *settled) << "the screen did not change";
+    if (!settled || !*settled) return Json();
+    auto changed = **settled;
+    changed["id"] = answer.at("id");
+    return changed;
+  }
+
+  Json awaitIdle(Json answer) {
+    while (answer.is_object() && answer.value("busy", false)) answer = awaitChange(answer);
+    return answer;
+  }
+
+  // The issuance requests the stand-in received, after the readiness probe.
+  std::vector<standin::ReceivedRequest> issued() const {
+    auto received = standin_.received();
+    received.erase(received.begin());
+    return received;
+  }
+
+  Json send(const Json& answer, const Json& event) {
+    const auto sent = call(table_, "screen.send", {{"id", answer.at("id")}, {"event", event}});
+    if (!sent) return Json{{"refused", sent.error().message}};
+    return *sent;
+  }
+
+  testing::TempDirectory config_;
+  std::shared_ptr<FileSecretStore> secrets_ = std::make_shared<FileSecretStore>(config_.path());
+  standin::IssuingStandin standin_{{*parseCipherKey(kKeyHex), kToken}};
+  std::thread serving_;
+  testing::ManualDispatcher ui_;
+  std::optional<QrCodeService> service_;
+  // The print hand-off documents the screen published, by address.
+  std::map<std::string, std::pair<std::string, std::string>> published_;
+  CommandTable table_;
+  std::shared_ptr<ScreenRegistry> registry_;
+  QrcodeResultPage* opened_ = nullptr;
+};
+
+TEST_F(QrcodeResultPageTest, ElevenLinesIssueOnceAndShowTwoPages) {
+  const auto opened = open({{"lottoType", "649"}, {"multiperiod", 1}, {"draws", unsortedLines649(11)}});
+  EXPECT_TRUE(opened["busy"]);
+  EXPECT_EQ(opened["effects"], Json::array()) << "one period shows no warning";
+  EXPECT_TRUE(opened["view"]["loading"]);
+  EXPECT_EQ(opened["view"]["progress"], "請稍候...");
+  EXPECT_FALSE(opened["view"]["printEnabled"]);
+  EXPECT_EQ(opened["view"]["pages"], Json::array());
+  EXPECT_EQ(opened_->draws().front().numbers, (std::vector{1, 2, 4, 6, 8, 10})) << "sorted in place at once";
+
+  const auto shown = awaitIdle(opened);
+  const auto& view = shown["view"];
+  EXPECT_FALSE(view["loading"]);
+  EXPECT_TRUE(view["progress"].is_null());
+  EXPECT_TRUE(view["printEnabled"]);
+  EXPECT_EQ(view["heading"], Json::parse(R"x({"level":2,"text":"球號( 11注 1期 共550元 )"})x"));
+  EXPECT_EQ(view["hint"], "為確保投注機正確掃描，建議將螢幕亮度調高");
+  EXPECT_EQ(view["pageIndex"], 0);
+  ASSERT_EQ(view["pages"].size(), 2u);
+  EXPECT_EQ(view["pages"][0]["label"], "第1頁");
+  EXPECT_EQ(view["pages"][0]["lines"].size(), 10u);
+  EXPECT_EQ(view["pages"][0]["lines"][0], "0001: 01, 02, 04, 06, 08, 10");
+  EXPECT_EQ(view["pages"][1]["lines"], Json::array({"0011: 11, 12, 14, 16, 18, 20"}));
+  EXPECT_EQ(view["pages"][1]["position"], "第2頁，共2頁");
+
+  const auto received = issued();
+  ASSERT_EQ(received.size(), 1u) << "all lines in one request";
+  const auto request = Json::parse(*received[0].jsonText);
+  EXPECT_EQ(request["number_per_draw"], 10);
+  EXPECT_EQ(request["multiplier"], -1);
+  EXPECT_EQ(request["subtype"], -1);
+  EXPECT_TRUE(request["lotto_data"].get<std::string>().starts_with("010204060810,")) << "sent sorted";
+  ASSERT_EQ(opened_->qrcodePages().size(), 2u);
+  EXPECT_EQ(view["pages"][1]["image"], qrcodeImageDataUrl(opened_->qrcodePages()[1].qrcode));
+}
+
+TEST_F(QrcodeResultPageTest, SeveralPeriodsWarnFirstAndMultiplyTheTotal) {
+  const auto opened = open({{"lottoType", "5392"}, {"multiperiod", 2}, {"subtype", 3}, {"multiplier", 3},
+                            {"draws", Json::array({{{"numbers", {3, 1, 2}}}})}});
+  EXPECT_EQ(opened["effects"], Json::parse(R"([{"kind":"alert","header":"注意","message":
+      "由於本APP無法取得台彩多期投注的期數參數，請在使用前自行確認最大投注期數，可使用台彩官方APP或投注機進行確認。若因使用多期投注功能而導致不可預期的錯誤，本APP概不負責。",
+      "button":"我了解了"}])"));
+  EXPECT_TRUE(opened["view"]["loading"]) << "the request runs while the warning is open";
+  const auto shown = awaitIdle(opened);
+  EXPECT_EQ(shown["view"]["heading"], Json::parse(R"x({"level":4,"text":"球號( 三合 3倍 1注 2期 共150元)"})x"));
+  const auto request = Json::parse(*issued().at(0).jsonText);
+  EXPECT_EQ(request["multiplier"], 3);
+  EXPECT_EQ(request["subtype"], 3);
+}
+
+TEST_F(QrcodeResultPageTest, FailuresShowTheErrorDialogAndKeepThePagesHidden) {
+  struct Case {
+    Fault fault;
+    Json effects;
+  };
+  const Case cases[] = {
+      {Fault::oneTextTooFew, Json::parse(R"([{"kind":"log","line":"drawChunks.length !== qrcodeStrings.length"},
+          {"kind":"alert","header":"錯誤","message":"無法產生QR Code: 無法產生QR Code","button":"OK"}])")},
+      {Fault::statusWithMessage,
+       Json::array({{{"kind", "alert"}, {"header", "錯誤"},
+                     {"message", std::string("無法產生QR Code: ") + standin::kFaultMessage}, {"button", "OK"}}})},
+  };
+  for (const auto& c : cases) {
+    standin_.misbehave(c.fault);
+    const auto failed = awaitIdle(open({{"lottoType", "649"}, {"multiperiod", 1}, {"draws", unsortedLines649(11)}}));
+    const auto fault = static_cast<int>(c.fault);
+    EXPECT_EQ(failed["effects"], c.effects) << fault;
+    EXPECT_TRUE(failed["view"]["loading"]) << fault;
+    EXPECT_TRUE(failed["view"]["progress"].is_null()) << fault << ": the progress indicator is removed";
+    EXPECT_FALSE(failed["view"]["printEnabled"]) << fault;
+    EXPECT_EQ(failed["view"]["pages"], Json::array()) << fault;
+    EXPECT_TRUE(send(failed, {{"op", "print"}}).contains("refused")) << fault;
+  }
+}
+
+TEST_F(QrcodeResultPageTest, AnEmptyOrderStillAsksAndShowsNoPages) {
+  const auto shown = awaitIdle(open({{"lottoType", "649"}, {"multiperiod", 1}, {"draws", Json::array()}}));
+  EXPECT_EQ(Json::parse(*issued().at(0).jsonText)["lotto_data"], "");
+  EXPECT_FALSE(shown["view"]["loading"]);
+  EXPECT_EQ(shown["view"]["pages"], Json::array());
+}
+
+TEST_F(QrcodeResultPageTest, PageSelectorAndSliderMoveTheCurrentPage) {
+  const auto shown = awaitIdle(open({{"lottoType", "649"}, {"multiperiod", 1}, {"draws", unsortedLines649(25)}}));
+  const auto moved = send(shown, {{"op", "changePage"}, {"index", 2}});
+  EXPECT_EQ(moved["view"]["pageIndex"], 2);
+  EXPECT_EQ(moved["view"]["pages"][2]["lines"][0], "0021: 21, 22, 24, 26, 28, 30");
+  EXPECT_TRUE(send(shown, {{"op", "changePage"}, {"index", 3}}).contains("refused"));
+  EXPECT_TRUE(send(shown, {{"op", "changePage"}, {"index", -1}}).contains("refused"));
+  EXPECT_EQ(opened_->pageIndex(), 2u);
+}
+
+TEST_F(QrcodeResultPageTest, PrintPublishesTheHandOffAndAsksForTheSameWindowEachTime) {
+  const auto shown = awaitIdle(open({{"lottoType", "638"}, {"multiperiod", 1},
+                                     {"draws", Json::array({{{"numbers", {38, 3, 7, 30, 15, 22}}, {"zone2Numbers", {4}}}})}}));
+  std::string firstUrl;
+  for (int press = 0; press < 2; ++press) {
+    const auto printed = send(shown, {{"op", "print"}});
+    ASSERT_EQ(printed["effects"].size(), 1u) << printed;
+    const auto& window = printed["effects"][0];
+    EXPECT_EQ(window["kind"], "openWindow");
+    EXPECT_EQ(window["id"], opened_->printWindowId());
+    EXPECT_EQ(window["title"], "彩瑤星列印威力彩");
+    const auto url = window["url"].get<std::string>();
+    EXPECT_NE(url, firstUrl) << "each press builds a new document";
+    firstUrl = url;
+    ASSERT_TRUE(published_.contains(url));
+    EXPECT_EQ(published_[url].first, "text/html; charset=utf-8");
+    EXPECT_EQ(published_[url].second,
+              buildPrintDocument("638", {opened_->qrcodePages()[0].qrcode}, opened_->draws(), kPrintUrl));
+  }
+  EXPECT_EQ(opened_->draws()[0].numbers, (std::vector{3, 7, 15, 22, 30, 38}));
+}
+
+TEST_F(QrcodeResultPageTest, ClosingWhileIssuingDropsTheLateAnswer) {
+  standin_.misbehave(Fault::delay, std::chrono::milliseconds(200));
+  const auto opened = open({{"lottoType", "649"}, {"multiperiod", 1}, {"draws", unsortedLines649(3)}});
+  EXPECT_EQ(call(table_, "screen.close", {{"id", opened["id"]}}), Json(nullptr));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (std::chrono::steady_clock::now() < deadline) {
+    ui_.runPending();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(registry_->openCount(), 0u);
+}
+
+TEST_F(QrcodeResultPageTest, RefusesInputsItCannotShow) {
+  const auto opened = call(table_, "screen.open",
+                           {{"screen", "qrcode-result"}, {"args", {{"lottoType", "650"}, {"multiperiod", 1}, {"draws", Json::array()}}}});
+  ASSERT_FALSE(opened);
+  EXPECT_EQ(opened.error().code, error_code::kBadArguments);
+  EXPECT_TRUE(issued().empty());
+}
+
+}  // namespace
+}  // namespace qm73

@@ -1,0 +1,128 @@
+// QrcodeResultPage's view, shown as a modal dialog over the screen that opened it: the
+// pages with their QR symbols, the page selector and the swipeable slider kept in step
+// with the model's pageIndex, "列印" and "關閉".
+
+import { defineCustomElement as defineButton } from '@ionic/core/components/ion-button.js';
+import { defineCustomElement as defineButtons } from '@ionic/core/components/ion-buttons.js';
+import { defineCustomElement as defineContent } from '@ionic/core/components/ion-content.js';
+import { defineCustomElement as defineFooter } from '@ionic/core/components/ion-footer.js';
+import { defineCustomElement as defineHeader } from '@ionic/core/components/ion-header.js';
+import { defineCustomElement as defineLabel } from '@ionic/core/components/ion-label.js';
+import { defineCustomElement as defineSegment } from '@ionic/core/components/ion-segment.js';
+import { defineCustomElement as defineSegmentButton } from '@ionic/core/components/ion-segment-button.js';
+import { defineCustomElement as defineSpinner } from '@ionic/core/components/ion-spinner.js';
+import { defineCustomElement as defineTitle } from '@ionic/core/components/ion-title.js';
+import { defineCustomElement as defineToolbar } from '@ionic/core/components/ion-toolbar.js';
+import { html, nothing } from 'lit-html';
+import { live } from 'lit-html/directives/live.js';
+import { unsafeStatic, html as staticHtml } from 'lit-html/static.js';
+import { register as registerSwiper } from 'swiper/element/bundle';
+import { ScreenView } from '../screen_view.js';
+
+for (const define of [defineButton, defineButtons, defineContent, defineFooter, defineHeader, defineLabel,
+  defineSegment, defineSegmentButton, defineSpinner, defineTitle, defineToolbar]) define();
+registerSwiper();
+
+// Only the current page and its neighbours are drawn in full: an order of a few thousand
+// lines has hundreds of pages, and drawing them all kept the first one from showing.
+// A swipe reaches a neighbour that is already drawn, and the model's answer draws the next.
+const NEIGHBOURS_DRAWN = 1;
+
+// While the dialog first shows its pages it is widened, then returns to its own width.
+const WIDE_DIALOG_MILLISECONDS = 500;
+
+class QrcodeResultView extends ScreenView {
+  static screenKind = 'qrcode-result';
+
+  #pagesShown = false;
+
+  screenArgs() {
+    return this.inputs;
+  }
+
+  template(view) {
+    const shown = !view.loading;
+    if (shown && !this.#pagesShown) this.#firstPagesShown();
+    return html`
+      <ion-header>
+        <ion-toolbar>
+          <ion-title>${view.title}</ion-title>
+          <ion-buttons slot="end">
+            <ion-button class="close-button" @click=${() => this.closest('ion-modal')?.dismiss()}>${view.closeLabel}</ion-button>
+          </ion-buttons>
+        </ion-toolbar>
+      </ion-header>
+      <ion-content class="bg-image qrcode-result">
+        ${shown ? this.#pageArea(view) : nothing}
+      </ion-content>
+      <ion-footer>
+        <ion-toolbar>
+          <ion-button class="print-button" expand="full" ?disabled=${!view.printEnabled} @click=${() => this.send({ op: 'print' })}>
+            ${view.printLabel}
+          </ion-button>
+        </ion-toolbar>
+      </ion-footer>
+      ${view.progress ? html`<div class="progress-overlay" role="progressbar">
+        <div class="progress-box"><ion-spinner></ion-spinner><span>${view.progress}</span></div>
+      </div>` : nothing}
+    `;
+  }
+
+  #pageArea(view) {
+    return html`
+      <ion-segment class="page-selector" scrollable .value=${live(String(view.pageIndex))}
+        @ionChange=${(e) => this.#choosePage(Number(e.detail.value), view)}>
+        ${view.pages.map((page, index) => html`<ion-segment-button value=${String(index)}>
+          <ion-label>${page.label}</ion-label></ion-segment-button>`)}
+      </ion-segment>
+      <swiper-container class="page-slider" @swiperslidechange=${(e) => this.#swiped(e, view)}>
+        ${view.pages.map((page, index) => html`<swiper-slide>
+          ${Math.abs(index - view.pageIndex) <= NEIGHBOURS_DRAWN ? this.#slide(view.heading, page, view.hint) : nothing}
+        </swiper-slide>`)}
+      </swiper-container>
+    `;
+  }
+
+  #slide(heading, page, hint) {
+    const level = unsafeStatic(`h${heading.level}`);
+    return html`<div class="qrcode-slide">
+      ${staticHtml`<${level} class="order-heading">${heading.text}</${level}>`}
+      <img class="qrcode-image" width="275" height="275" alt="QR Code" src=${page.image} />
+      <div class="draw-lines">${page.lines.map((line) => html`<div class="text-row">${line}</div>`)}</div>
+      <div class="text-row page-position">${page.position}</div>
+      <div class="text-row brightness-hint">${hint}</div>
+    </div>`;
+  }
+
+  #choosePage(index, view) {
+    if (Number.isNaN(index) || index === view.pageIndex) return;
+    this.send({ op: 'changePage', index });
+  }
+
+  #swiped(event, view) {
+    const index = event.detail?.[0]?.activeIndex ?? this.#slider()?.swiper?.activeIndex;
+    if (index !== undefined && index !== view.pageIndex) this.send({ op: 'changePage', index });
+  }
+
+  #slider() {
+    return this.querySelector('swiper-container');
+  }
+
+  // After every drawing the slider shows the model's page.
+  async afterRender(view) {
+    const slider = this.#slider();
+    if (!slider || view.loading) return;
+    await customElements.whenDefined('swiper-container');
+    if (slider.swiper && slider.swiper.activeIndex !== view.pageIndex) slider.swiper.slideTo(view.pageIndex);
+  }
+
+  #firstPagesShown() {
+    this.#pagesShown = true;
+    const modal = this.closest('ion-modal');
+    if (!modal) return;
+    modal.classList.add('qrcode-result-wide');
+    setTimeout(() => modal.classList.remove('qrcode-result-wide'), WIDE_DIALOG_MILLISECONDS);
+  }
+}
+
+customElements.define('app-qrcode-result', QrcodeResultView);
