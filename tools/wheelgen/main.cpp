@@ -1,0 +1,165 @@
+// qm73-wheelgen: builds the wheel table the smart package ships, run by hand from the
+// source directory. It gathers the best verified design of every entry from the seed files,
+// the constructions and the table already shipped, optionally searches for smaller ones,
+// pads entries to their count, and writes the table and its provenance. See README.md.
+
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "design_pool.h"
+#include "exact_size_search.h"
+#include "padding.h"
+#include "provenance.h"
+
+namespace qm73::wheelgen {
+namespace {
+
+struct Options {
+  std::string table = "www/assets/smart-array.json";
+  std::string provenance = "tools/wheelgen/provenance.tsv";
+  std::vector<std::string> seeds;
+  std::uint64_t steps = 0;        // search moves per size; 0 = no search
+  std::set<std::string> entries;  // entries to search; empty = all over their count
+};
+
+std::expected<Options, std::string> parseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string flag = argv[i];
+    if (i + 1 >= argc) return std::unexpected(flag + " needs a value");
+    const std::string value = argv[++i];
+    if (flag == "--table") options.table = value;
+    else if (flag == "--provenance") options.provenance = value;
+    else if (flag == "--seeds") options.seeds.push_back(value);
+    else if (flag == "--steps") options.steps = std::stoull(value);
+    else if (flag == "--entry") options.entries.insert(value);
+    else return std::unexpected("unknown option " + flag);
+  }
+  return options;
+}
+
+std::expected<WheelTable, std::string> readTable(const std::string& path) {
+  std::ifstream file(path);
+  if (!file) return std::unexpected("cannot read " + path);
+  std::stringstream text;
+  text << file.rdbuf();
+  auto table = parseWheelTable(text.str());
+  if (!table) return std::unexpected(path + ": " + table.error());
+  return table;
+}
+
+void reportRefusals(const std::vector<std::string>& refused) {
+  for (const std::string& reason : refused) std::cerr << "refused " << reason << '\n';
+}
+
+std::expected<void, std::string> gatherDesigns(const Options& options, DesignPool& pool) {
+  for (const std::string& path : options.seeds) {
+    auto table = readTable(path);
+    if (!table) return std::unexpected(table.error());
+    reportRefusals(pool.offerTable(*table, [&](const TargetEntry&) { return "seed " + path; }));
+  }
+  auto methods = readProvenance(options.provenance);
+  if (!methods) return std::unexpected(methods.error());
+  if (auto shipped = readTable(options.table)) {
+    reportRefusals(pool.offerTable(*shipped, [&](const TargetEntry& entry) {
+      const auto how = methods->find(entryKey(entry));
+      return how == methods->end() ? std::string("shipped table") : how->second;
+    }));
+  }
+  return {};
+}
+
+std::uint64_t searchSeed(const TargetEntry& entry, std::size_t size) {
+  return ((static_cast<std::uint64_t>(entry.lineSize) * 100 + static_cast<std::uint64_t>(entry.poolSize)) * 100 +
+          static_cast<std::uint64_t>(entry.guarantee.hit1 * 10 + entry.guarantee.hit2)) * 10000 + size;
+}
+
+// Walks down one line at a time from the best design towards the count.
+void improve(const TargetEntry& entry, DesignPool& pool, std::uint64_t steps) {
+  const Design* start = pool.best(entry);
+  std::vector<WheelLine> lines = start->lines;
+  const std::size_t from = lines.size();
+  const WheelShape shape{entry.lineSize, entry.poolSize, entry.guarantee};
+  for (std::size_t size = from - 1; size >= static_cast<std::size_t>(entry.lineCount); --size) {
+    auto found = searchExactSize(shape, lines, size, SearchBudget{steps, searchSeed(entry, size)});
+    std::cout << entryKey(entry) << ": " << size << " lines " << (found ? "found" : "not found") << std::endl;
+    if (!found) break;
+    lines = std::move(found->lines);
+  }
+  if (lines.size() == from) return;
+  const std::string how = start->how + "; tabu search " + std::to_string(from) + " -> " +
+                          std::to_string(lines.size()) + " lines (" + std::to_string(steps) +
+                          " steps per size, seed from key and size)";
+  if (auto offered = pool.offer(entry, Design{std::move(lines), how}); !offered) {
+    std::cerr << "search result refused: " << offered.error() << '\n';
+  }
+}
+
+std::expected<void, std::string> writeTable(const DesignPool& pool, const Options& options) {
+  std::vector<WheelPool> pools;
+  std::vector<ProvenanceRow> rows;
+  for (const TargetEntry& entry : targetEntries()) {
+    const Design* design = pool.best(entry);
+    if (design == nullptr) return std::unexpected("no verified design for " + entryKey(entry));
+    const auto count = static_cast<std::size_t>(entry.lineCount);
+    auto lines = padToCount(design->lines, entry.lineSize, entry.poolSize, count);
+    const std::size_t padded = lines.size() - design->lines.size();
+    std::string how = design->how;
+    if (padded > 0) how += "; padded with " + std::to_string(padded) + " lines";
+    if (pools.empty() || pools.back().lineSize != entry.lineSize || pools.back().poolSize != entry.poolSize) {
+      pools.push_back(WheelPool{entry.lineSize, entry.poolSize, {}});
+    }
+    rows.push_back({entryKey(entry), entry.lineCount, static_cast<int>(lines.size()), how});
+    pools.back().entries.push_back(WheelEntry{entry.guarantee, std::move(lines)});
+  }
+  std::ofstream file(options.table, std::ios::trunc);
+  const auto document = wheelTableToJson(WheelTable(std::move(pools)));
+  file << "{\n";
+  for (auto member = document.begin(); member != document.end(); ++member) {
+    file << nlohmann::ordered_json(member.key()).dump() << ':' << member.value().dump()
+         << (std::next(member) == document.end() ? "\n" : ",\n");
+  }
+  file << "}\n";
+  if (!file) return std::unexpected("cannot write " + options.table);
+  return writeProvenance(options.provenance, rows);
+}
+
+void printSummary(const DesignPool& pool) {
+  int exact = 0, padded = 0, over = 0;
+  std::size_t excess = 0;
+  for (const TargetEntry& entry : targetEntries()) {
+    const auto size = pool.best(entry)->lines.size();
+    const auto count = static_cast<std::size_t>(entry.lineCount);
+    if (size == count) ++exact;
+    if (size < count) ++padded;
+    if (size > count) ++over, excess += size - count, std::cout << "over " << entryKey(entry) << " +" << size - count << '\n';
+  }
+  std::cout << exact << " exact, " << padded << " padded, " << over << " over by " << excess << " lines\n";
+}
+
+int run(int argc, char** argv) {
+  auto options = parseOptions(argc, argv);
+  if (!options) return std::cerr << options.error() << '\n', 2;
+  DesignPool pool;
+  if (auto gathered = gatherDesigns(*options, pool); !gathered) return std::cerr << gathered.error() << '\n', 1;
+  for (const TargetEntry& entry : targetEntries()) {
+    if (pool.best(entry) == nullptr) return std::cerr << "no verified design for " << entryKey(entry) << '\n', 1;
+  }
+  for (const TargetEntry& entry : targetEntries()) {
+    const bool chosen = options->entries.empty() || options->entries.contains(entryKey(entry));
+    if (options->steps == 0 || !chosen || pool.best(entry)->lines.size() <= static_cast<std::size_t>(entry.lineCount)) continue;
+    improve(entry, pool, options->steps);
+    if (auto written = writeTable(pool, *options); !written) return std::cerr << written.error() << '\n', 1;
+  }
+  if (auto written = writeTable(pool, *options); !written) return std::cerr << written.error() << '\n', 1;
+  printSummary(pool);
+  return 0;
+}
+
+}  // namespace
+}  // namespace qm73::wheelgen
+
+int main(int argc, char** argv) { return qm73::wheelgen::run(argc, argv); }
