@@ -27,11 +27,12 @@ class DesignPool {
   // The error says why a design was turned down.
   std::expected<void, std::string> offer(const TargetEntry& entry, Design design);
 
-  // Offers every entry a table holds; `howFor` gives each design's provenance.
+  // Offers every one of `entries` that a table holds; `howFor` gives each design's provenance.
   template <typename HowFor>
-  std::vector<std::string> offerTable(const WheelTable& table, HowFor&& howFor) {
+  std::vector<std::string> offerTable(const WheelTable& table, std::span<const TargetEntry> entries,
+                                      HowFor&& howFor) {
     std::vector<std::string> refused;
-    for (const TargetEntry& entry : targetEntries()) {
+    for (const TargetEntry& entry : entries) {
       const auto* lines = table.find(entry.lineSize, entry.poolSize, entry.guarantee);
       if (lines == nullptr) continue;
       if (auto offered = offer(entry, Design{*lines, howFor(entry)}); !offered) refused.push_back(offered.error());

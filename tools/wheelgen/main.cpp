@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "constructions.h"
 #include "design_pool.h"
 #include "exact_size_search.h"
 #include "padding.h"
@@ -20,6 +21,7 @@ namespace {
 struct Options {
   std::string table = "www/assets/smart-array.json";
   std::string provenance = "tools/wheelgen/provenance.tsv";
+  std::string parts = "tools/wheelgen/parts.json";
   std::vector<std::string> seeds;
   std::uint64_t steps = 0;        // search moves per size; 0 = no search
   std::set<std::string> entries;  // entries to search; empty = all over their count
@@ -33,6 +35,7 @@ std::expected<Options, std::string> parseOptions(int argc, char** argv) {
     const std::string value = argv[++i];
     if (flag == "--table") options.table = value;
     else if (flag == "--provenance") options.provenance = value;
+    else if (flag == "--parts") options.parts = value;
     else if (flag == "--seeds") options.seeds.push_back(value);
     else if (flag == "--steps") options.steps = std::stoull(value);
     else if (flag == "--entry") options.entries.insert(value);
@@ -55,19 +58,35 @@ void reportRefusals(const std::vector<std::string>& refused) {
   for (const std::string& reason : refused) std::cerr << "refused " << reason << '\n';
 }
 
-std::expected<void, std::string> gatherDesigns(const Options& options, DesignPool& pool) {
+struct Designs {
+  DesignPool entries;
+  DesignPool parts;
+};
+
+void offerUnions(Designs& designs) {
+  for (auto& [entry, design] : unionDesigns(designs.entries, designs.parts)) {
+    if (auto offered = designs.entries.offer(entry, std::move(design)); !offered) reportRefusals({offered.error()});
+  }
+}
+
+std::expected<void, std::string> gatherDesigns(const Options& options, Designs& designs) {
   for (const std::string& path : options.seeds) {
     auto table = readTable(path);
     if (!table) return std::unexpected(table.error());
-    reportRefusals(pool.offerTable(*table, [&](const TargetEntry&) { return "seed " + path; }));
+    const auto how = [&](const TargetEntry&) { return "seed " + path; };
+    reportRefusals(designs.entries.offerTable(*table, targetEntries(), how));
+    reportRefusals(designs.parts.offerTable(*table, partEntries(), how));
   }
   auto methods = readProvenance(options.provenance);
   if (!methods) return std::unexpected(methods.error());
+  const auto recorded = [&](const TargetEntry& entry) {
+    const auto how = methods->find(entryKey(entry));
+    return how == methods->end() ? std::string("shipped table") : how->second;
+  };
+  if (auto parts = readTable(options.parts)) reportRefusals(designs.parts.offerTable(*parts, partEntries(), recorded));
+  offerUnions(designs);
   if (auto shipped = readTable(options.table)) {
-    reportRefusals(pool.offerTable(*shipped, [&](const TargetEntry& entry) {
-      const auto how = methods->find(entryKey(entry));
-      return how == methods->end() ? std::string("shipped table") : how->second;
-    }));
+    reportRefusals(designs.entries.offerTable(*shipped, targetEntries(), recorded));
   }
   return {};
 }
@@ -98,7 +117,29 @@ void improve(const TargetEntry& entry, DesignPool& pool, std::uint64_t steps) {
   }
 }
 
-std::expected<void, std::string> writeTable(const DesignPool& pool, const Options& options) {
+std::expected<void, std::string> writeDocument(const std::string& path, const WheelTable& table) {
+  std::ofstream file(path, std::ios::trunc);
+  const auto document = wheelTableToJson(table);
+  file << "{\n";
+  for (auto member = document.begin(); member != document.end(); ++member) {
+    file << nlohmann::ordered_json(member.key()).dump() << ':' << member.value().dump()
+         << (std::next(member) == document.end() ? "\n" : ",\n");
+  }
+  file << "}\n";
+  if (!file) return std::unexpected("cannot write " + path);
+  return {};
+}
+
+// The entries in table order, each pool once.
+void appendEntry(std::vector<WheelPool>& pools, const TargetEntry& entry, std::vector<WheelLine> lines) {
+  if (pools.empty() || pools.back().lineSize != entry.lineSize || pools.back().poolSize != entry.poolSize) {
+    pools.push_back(WheelPool{entry.lineSize, entry.poolSize, {}});
+  }
+  pools.back().entries.push_back(WheelEntry{entry.guarantee, std::move(lines)});
+}
+
+std::expected<void, std::string> writeTable(const Designs& designs, const Options& options) {
+  const DesignPool& pool = designs.entries;
   std::vector<WheelPool> pools;
   std::vector<ProvenanceRow> rows;
   for (const TargetEntry& entry : targetEntries()) {
@@ -109,21 +150,18 @@ std::expected<void, std::string> writeTable(const DesignPool& pool, const Option
     const std::size_t padded = lines.size() - design->lines.size();
     std::string how = design->how;
     if (padded > 0) how += "; padded with " + std::to_string(padded) + " lines";
-    if (pools.empty() || pools.back().lineSize != entry.lineSize || pools.back().poolSize != entry.poolSize) {
-      pools.push_back(WheelPool{entry.lineSize, entry.poolSize, {}});
-    }
     rows.push_back({entryKey(entry), entry.lineCount, static_cast<int>(lines.size()), how});
-    pools.back().entries.push_back(WheelEntry{entry.guarantee, std::move(lines)});
+    appendEntry(pools, entry, std::move(lines));
   }
-  std::ofstream file(options.table, std::ios::trunc);
-  const auto document = wheelTableToJson(WheelTable(std::move(pools)));
-  file << "{\n";
-  for (auto member = document.begin(); member != document.end(); ++member) {
-    file << nlohmann::ordered_json(member.key()).dump() << ':' << member.value().dump()
-         << (std::next(member) == document.end() ? "\n" : ",\n");
+  std::vector<WheelPool> partPools;
+  for (const TargetEntry& part : partEntries()) {
+    const Design* design = designs.parts.best(part);
+    if (design == nullptr) continue;
+    rows.push_back({entryKey(part), part.lineCount, static_cast<int>(design->lines.size()), design->how});
+    appendEntry(partPools, part, design->lines);
   }
-  file << "}\n";
-  if (!file) return std::unexpected("cannot write " + options.table);
+  if (auto written = writeDocument(options.table, WheelTable(std::move(pools))); !written) return written;
+  if (auto written = writeDocument(options.parts, WheelTable(std::move(partPools))); !written) return written;
   return writeProvenance(options.provenance, rows);
 }
 
@@ -140,22 +178,38 @@ void printSummary(const DesignPool& pool) {
   std::cout << exact << " exact, " << padded << " padded, " << over << " over by " << excess << " lines\n";
 }
 
+bool wantsSearch(const Options& options, const TargetEntry& entry, const DesignPool& pool, bool onlyWhenNamed) {
+  const bool named = options.entries.contains(entryKey(entry));
+  const bool chosen = named || (!onlyWhenNamed && options.entries.empty());
+  const Design* best = pool.best(entry);
+  return options.steps > 0 && chosen && best != nullptr &&
+         best->lines.size() > static_cast<std::size_t>(entry.lineCount);
+}
+
 int run(int argc, char** argv) {
   auto options = parseOptions(argc, argv);
   if (!options) return std::cerr << options.error() << '\n', 2;
-  DesignPool pool;
-  if (auto gathered = gatherDesigns(*options, pool); !gathered) return std::cerr << gathered.error() << '\n', 1;
+  Designs designs;
+  if (auto gathered = gatherDesigns(*options, designs); !gathered) return std::cerr << gathered.error() << '\n', 1;
   for (const TargetEntry& entry : targetEntries()) {
-    if (pool.best(entry) == nullptr) return std::cerr << "no verified design for " << entryKey(entry) << '\n', 1;
+    if (designs.entries.best(entry) == nullptr) {
+      return std::cerr << "no verified design for " << entryKey(entry) << '\n', 1;
+    }
+  }
+  // Parts are searched only when named: they are long searches of their own.
+  for (const TargetEntry& part : partEntries()) {
+    if (!wantsSearch(*options, part, designs.parts, true)) continue;
+    improve(part, designs.parts, options->steps);
+    offerUnions(designs);
+    if (auto written = writeTable(designs, *options); !written) return std::cerr << written.error() << '\n', 1;
   }
   for (const TargetEntry& entry : targetEntries()) {
-    const bool chosen = options->entries.empty() || options->entries.contains(entryKey(entry));
-    if (options->steps == 0 || !chosen || pool.best(entry)->lines.size() <= static_cast<std::size_t>(entry.lineCount)) continue;
-    improve(entry, pool, options->steps);
-    if (auto written = writeTable(pool, *options); !written) return std::cerr << written.error() << '\n', 1;
+    if (!wantsSearch(*options, entry, designs.entries, false)) continue;
+    improve(entry, designs.entries, options->steps);
+    if (auto written = writeTable(designs, *options); !written) return std::cerr << written.error() << '\n', 1;
   }
-  if (auto written = writeTable(pool, *options); !written) return std::cerr << written.error() << '\n', 1;
-  printSummary(pool);
+  if (auto written = writeTable(designs, *options); !written) return std::cerr << written.error() << '\n', 1;
+  printSummary(designs.entries);
   return 0;
 }
 

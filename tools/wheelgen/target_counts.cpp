@@ -187,8 +187,14 @@ constexpr std::array kTargets = {
     TargetEntry{5, 39, {5, 3}, 240},
 };
 
+constexpr std::array kParts = {
+    TargetEntry{6, 27, {4, 3}, 86},   // with S(3,6,22): "6,49" / "6,3" at 77 + 86 lines
+    TargetEntry{5, 22, {3, 3}, 172},  // with "5,17" / "3,3": "5,39" / "5,3" at 68 + 172 lines
+};
+
 }  // namespace
 
 std::span<const TargetEntry> targetEntries() { return kTargets; }
+std::span<const TargetEntry> partEntries() { return kParts; }
 
 }  // namespace qm73::wheelgen

@@ -17,4 +17,8 @@ struct TargetEntry {
 
 std::span<const TargetEntry> targetEntries();
 
+// Designs that are no entry of their own but halves of a union that is (see
+// constructions.h), with the size that would bring that entry to its count.
+std::span<const TargetEntry> partEntries();
+
 }  // namespace qm73::wheelgen
