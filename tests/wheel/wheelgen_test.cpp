@@ -45,7 +45,7 @@ TEST(Wheelgen, SearchFindsCoveringDesignsAtTheExactSize) {
   };
   const Case cases[] = {{{6, 8, {3, 3}}, 4}, {{6, 10, {5, 4}}, 7}, {{5, 9, {4, 3}}, 5}, {{6, 12, {4, 4}}, 41}};
   for (const Case& c : cases) {
-    const auto found = searchExactSize(c.shape, {}, c.lines, SearchBudget{200000, 7});
+    const auto found = searchExactSize(c.shape, {}, c.lines, SearchSettings{.steps = 200000, .randomSeed = 7});
     ASSERT_TRUE(found.has_value()) << c.shape.poolSize << " " << c.lines;
     EXPECT_EQ(found->lines.size(), c.lines);
     EXPECT_TRUE(checkEntryShape(c.shape.lineSize, c.shape.poolSize, found->lines).has_value());
@@ -55,12 +55,12 @@ TEST(Wheelgen, SearchFindsCoveringDesignsAtTheExactSize) {
 
 TEST(Wheelgen, SearchIsReproducibleAndGivesUpOnImpossibleSizes) {
   const WheelShape shape{6, 10, {5, 4}};
-  const auto first = searchExactSize(shape, {}, 7, SearchBudget{200000, 3});
-  const auto second = searchExactSize(shape, {}, 7, SearchBudget{200000, 3});
+  const auto first = searchExactSize(shape, {}, 7, SearchSettings{.steps = 200000, .randomSeed = 3});
+  const auto second = searchExactSize(shape, {}, 7, SearchSettings{.steps = 200000, .randomSeed = 3});
   ASSERT_TRUE(first && second);
   EXPECT_EQ(first->lines, second->lines);
   // Two lines of 6 cannot hold every three of 8 numbers: some triple spans both gaps.
-  EXPECT_FALSE(searchExactSize(WheelShape{6, 8, {3, 3}}, {}, 2, SearchBudget{20000, 1}).has_value());
+  EXPECT_FALSE(searchExactSize(WheelShape{6, 8, {3, 3}}, {}, 2, SearchSettings{.steps = 20000, .randomSeed = 1}).has_value());
 }
 
 }  // namespace

@@ -163,9 +163,10 @@ struct Move {
 
 class TabuSearch {
  public:
-  TabuSearch(const WheelShape& shape, std::vector<Mask> lines, std::uint64_t randomSeed)
-      : shape_(shape), counts_(shape), lines_(std::move(lines)), present_(lines_.begin(), lines_.end()),
-        tabuUntil_(lines_.size() * static_cast<std::size_t>(shape.poolSize), 0), random_(randomSeed) {
+  TabuSearch(const WheelShape& shape, std::vector<Mask> lines, const SearchSettings& settings)
+      : shape_(shape), settings_(settings), counts_(shape), lines_(std::move(lines)),
+        present_(lines_.begin(), lines_.end()),
+        tabuUntil_(lines_.size() * static_cast<std::size_t>(shape.poolSize), 0), random_(settings.randomSeed) {
     for (Mask line : lines_) counts_.add(line);
   }
 
@@ -186,7 +187,8 @@ class TabuSearch {
   }
 
   // Steps until every set is matched; the steps taken, or nothing when the budget ends.
-  std::optional<std::uint64_t> run(std::uint64_t budget) {
+  std::optional<std::uint64_t> run() {
+    const std::uint64_t budget = settings_.steps;
     for (std::uint64_t step = 0; step < budget; ++step) {
       if (counts_.uncoveredCount() == 0) return step;
       const Mask target = counts_.uncoveredAt(random_() % counts_.uncoveredCount());
@@ -210,8 +212,6 @@ class TabuSearch {
   }
 
  private:
-  static constexpr std::size_t kSampledLines = 12;
-
   // Among a few lines one position short of matching `target`, the swap that leaves the
   // fewest sets unmatched, skipping swaps that undo a recent one or repeat a line.
   std::optional<Move> bestMoveTowards(Mask target, std::uint64_t step) {
@@ -219,7 +219,7 @@ class TabuSearch {
     std::size_t ties = 0;
     std::size_t sampled = 0;
     const std::size_t start = random_() % lines_.size();
-    for (std::size_t offset = 0; offset < lines_.size() && sampled < kSampledLines; ++offset) {
+    for (std::size_t offset = 0; offset < lines_.size() && sampled < settings_.sampledLines; ++offset) {
       const std::size_t i = (start + offset) % lines_.size();
       const Mask line = lines_[i];
       if (std::popcount(line & target) != shape_.guarantee.hit2 - 1) continue;
@@ -262,12 +262,11 @@ class TabuSearch {
     present_.insert(next);
     lines_[move.line] = next;
     tabuUntil_[move.line * static_cast<std::size_t>(shape_.poolSize) + static_cast<std::size_t>(move.out)] =
-        step + kTabuTenure + random_() % kTabuTenure;
+        step + settings_.tabuTenure + random_() % std::max<std::uint64_t>(settings_.tabuTenure, 1);
   }
 
-  static constexpr std::uint64_t kTabuTenure = 8;
-
   WheelShape shape_;
+  SearchSettings settings_;
   MatchCounts counts_;
   std::vector<Mask> lines_;
   std::unordered_set<Mask> present_;
@@ -290,13 +289,13 @@ std::vector<Mask> distinctMasks(std::span<const WheelLine> lines) {
 }  // namespace
 
 std::optional<SearchOutcome> searchExactSize(const WheelShape& shape, std::span<const WheelLine> seed,
-                                             std::size_t lineCount, const SearchBudget& budget) {
+                                             std::size_t lineCount, const SearchSettings& settings) {
   std::vector<WheelLine> start(seed.begin(), seed.end());
   std::vector<Mask> masks = distinctMasks(padToCount(std::move(start), shape.lineSize, shape.poolSize, lineCount));
   if (masks.size() < lineCount || lineCount == 0) return std::nullopt;
-  TabuSearch search(shape, std::move(masks), budget.randomSeed);
+  TabuSearch search(shape, std::move(masks), settings);
   search.shrinkTo(lineCount);
-  const auto steps = search.run(budget.steps);
+  const auto steps = search.run();
   if (!steps) return std::nullopt;
   return SearchOutcome{search.lines(), *steps};
 }

@@ -20,9 +20,11 @@ struct WheelShape {
   Guarantee guarantee;
 };
 
-struct SearchBudget {
-  std::uint64_t steps = 0;       // moves tried at each size
-  std::uint64_t randomSeed = 1;  // same seed, same result
+struct SearchSettings {
+  std::uint64_t steps = 0;         // moves tried at each size
+  std::uint64_t randomSeed = 1;    // same settings and seed, same result
+  std::size_t sampledLines = 12;   // lines whose moves are weighed at each step
+  std::uint64_t tabuTenure = 8;    // a position moved out stays out 1 to 2 times this long
 };
 
 struct SearchOutcome {
@@ -33,6 +35,6 @@ struct SearchOutcome {
 // A covering design of exactly `lineCount` lines found from `seed`, or nothing. A seed
 // with fewer lines is first padded with the first lines it lacks.
 std::optional<SearchOutcome> searchExactSize(const WheelShape& shape, std::span<const WheelLine> seed,
-                                             std::size_t lineCount, const SearchBudget& budget);
+                                             std::size_t lineCount, const SearchSettings& settings);
 
 }  // namespace qm73::wheelgen

@@ -23,7 +23,7 @@ struct Options {
   std::string provenance = "tools/wheelgen/provenance.tsv";
   std::string parts = "tools/wheelgen/parts.json";
   std::vector<std::string> seeds;
-  std::uint64_t steps = 0;        // search moves per size; 0 = no search
+  SearchSettings search;          // steps 0 = no search
   std::set<std::string> entries;  // entries to search; empty = all over their count
 };
 
@@ -37,7 +37,9 @@ std::expected<Options, std::string> parseOptions(int argc, char** argv) {
     else if (flag == "--provenance") options.provenance = value;
     else if (flag == "--parts") options.parts = value;
     else if (flag == "--seeds") options.seeds.push_back(value);
-    else if (flag == "--steps") options.steps = std::stoull(value);
+    else if (flag == "--steps") options.search.steps = std::stoull(value);
+    else if (flag == "--sample-lines") options.search.sampledLines = std::stoull(value);
+    else if (flag == "--tenure") options.search.tabuTenure = std::stoull(value);
     else if (flag == "--entry") options.entries.insert(value);
     else return std::unexpected("unknown option " + flag);
   }
@@ -97,21 +99,23 @@ std::uint64_t searchSeed(const TargetEntry& entry, std::size_t size) {
 }
 
 // Walks down one line at a time from the best design towards the count.
-void improve(const TargetEntry& entry, DesignPool& pool, std::uint64_t steps) {
+void improve(const TargetEntry& entry, DesignPool& pool, SearchSettings settings) {
   const Design* start = pool.best(entry);
   std::vector<WheelLine> lines = start->lines;
   const std::size_t from = lines.size();
   const WheelShape shape{entry.lineSize, entry.poolSize, entry.guarantee};
   for (std::size_t size = from - 1; size >= static_cast<std::size_t>(entry.lineCount); --size) {
-    auto found = searchExactSize(shape, lines, size, SearchBudget{steps, searchSeed(entry, size)});
+    settings.randomSeed = searchSeed(entry, size);
+    auto found = searchExactSize(shape, lines, size, settings);
     std::cout << entryKey(entry) << ": " << size << " lines " << (found ? "found" : "not found") << std::endl;
     if (!found) break;
     lines = std::move(found->lines);
   }
   if (lines.size() == from) return;
   const std::string how = start->how + "; tabu search " + std::to_string(from) + " -> " +
-                          std::to_string(lines.size()) + " lines (" + std::to_string(steps) +
-                          " steps per size, seed from key and size)";
+                          std::to_string(lines.size()) + " lines (" + std::to_string(settings.steps) +
+                          " steps per size, " + std::to_string(settings.sampledLines) + " sampled lines, tenure " +
+                          std::to_string(settings.tabuTenure) + ", seed from key and size)";
   if (auto offered = pool.offer(entry, Design{std::move(lines), how}); !offered) {
     std::cerr << "search result refused: " << offered.error() << '\n';
   }
@@ -182,7 +186,7 @@ bool wantsSearch(const Options& options, const TargetEntry& entry, const DesignP
   const bool named = options.entries.contains(entryKey(entry));
   const bool chosen = named || (!onlyWhenNamed && options.entries.empty());
   const Design* best = pool.best(entry);
-  return options.steps > 0 && chosen && best != nullptr &&
+  return options.search.steps > 0 && chosen && best != nullptr &&
          best->lines.size() > static_cast<std::size_t>(entry.lineCount);
 }
 
@@ -199,13 +203,13 @@ int run(int argc, char** argv) {
   // Parts are searched only when named: they are long searches of their own.
   for (const TargetEntry& part : partEntries()) {
     if (!wantsSearch(*options, part, designs.parts, true)) continue;
-    improve(part, designs.parts, options->steps);
+    improve(part, designs.parts, options->search);
     offerUnions(designs);
     if (auto written = writeTable(designs, *options); !written) return std::cerr << written.error() << '\n', 1;
   }
   for (const TargetEntry& entry : targetEntries()) {
     if (!wantsSearch(*options, entry, designs.entries, false)) continue;
-    improve(entry, designs.entries, options->steps);
+    improve(entry, designs.entries, options->search);
     if (auto written = writeTable(designs, *options); !written) return std::cerr << written.error() << '\n', 1;
   }
   if (auto written = writeTable(designs, *options); !written) return std::cerr << written.error() << '\n', 1;
