@@ -6,12 +6,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <numeric>
 #include <set>
-#include <sstream>
 
 #include "model/wheel_table.h"
+#include "table_files.h"
 #include "target_counts.h"
 
 namespace qm73 {
@@ -30,11 +29,8 @@ std::string keyOf(const TargetEntry& entry) {
 class ShippedWheelTable : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::ifstream file(kShippedTable);
-    std::stringstream text;
-    text << file.rdbuf();
-    auto parsed = parseWheelTable(text.str());
-    ASSERT_TRUE(parsed.has_value()) << kShippedTable << ": " << parsed.error();
+    auto parsed = wheelgen::readTable(kShippedTable);
+    ASSERT_TRUE(parsed.has_value()) << parsed.error();
     table_ = new WheelTable(std::move(*parsed));
   }
   static void TearDownTestSuite() { delete table_, table_ = nullptr; }

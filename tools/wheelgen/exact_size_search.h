@@ -23,7 +23,7 @@ struct WheelShape {
 struct SearchSettings {
   std::uint64_t steps = 0;         // moves tried at each size
   std::uint64_t randomSeed = 1;    // same settings and seed, same result
-  std::size_t sampledLines = 12;   // lines whose moves are weighed at each step
+  std::uint64_t sampledLines = 12; // lines whose moves are weighed at each step
   std::uint64_t tabuTenure = 8;    // a position moved out stays out 1 to 2 times this long
 };
 

@@ -3,10 +3,9 @@
 // the constructions and the table already shipped, optionally searches for smaller ones,
 // pads entries to their count, and writes the table and its provenance. See README.md.
 
-#include <fstream>
+#include <charconv>
 #include <iostream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "constructions.h"
@@ -14,6 +13,7 @@
 #include "exact_size_search.h"
 #include "padding.h"
 #include "provenance.h"
+#include "table_files.h"
 
 namespace qm73::wheelgen {
 namespace {
@@ -27,33 +27,44 @@ struct Options {
   std::set<std::string> entries;  // entries to search; empty = all over their count
 };
 
+std::expected<std::uint64_t, std::string> parseNumber(const std::string& flag, const std::string& value) {
+  std::uint64_t number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (error != std::errc{} || end != value.data() + value.size()) {
+    return std::unexpected(flag + " needs a whole number, not \"" + value + "\"");
+  }
+  return number;
+}
+
 std::expected<Options, std::string> parseOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
     if (i + 1 >= argc) return std::unexpected(flag + " needs a value");
     const std::string value = argv[++i];
-    if (flag == "--table") options.table = value;
-    else if (flag == "--provenance") options.provenance = value;
-    else if (flag == "--parts") options.parts = value;
-    else if (flag == "--seeds") options.seeds.push_back(value);
-    else if (flag == "--steps") options.search.steps = std::stoull(value);
-    else if (flag == "--sample-lines") options.search.sampledLines = std::stoull(value);
-    else if (flag == "--tenure") options.search.tabuTenure = std::stoull(value);
-    else if (flag == "--entry") options.entries.insert(value);
-    else return std::unexpected("unknown option " + flag);
+    std::uint64_t* number = flag == "--steps"          ? &options.search.steps
+                            : flag == "--sample-lines" ? &options.search.sampledLines
+                            : flag == "--tenure"       ? &options.search.tabuTenure
+                                                       : nullptr;
+    if (number != nullptr) {
+      auto parsed = parseNumber(flag, value);
+      if (!parsed) return std::unexpected(parsed.error());
+      *number = *parsed;
+    } else if (flag == "--table") {
+      options.table = value;
+    } else if (flag == "--provenance") {
+      options.provenance = value;
+    } else if (flag == "--parts") {
+      options.parts = value;
+    } else if (flag == "--seeds") {
+      options.seeds.push_back(value);
+    } else if (flag == "--entry") {
+      options.entries.insert(value);
+    } else {
+      return std::unexpected("unknown option " + flag);
+    }
   }
   return options;
-}
-
-std::expected<WheelTable, std::string> readTable(const std::string& path) {
-  std::ifstream file(path);
-  if (!file) return std::unexpected("cannot read " + path);
-  std::stringstream text;
-  text << file.rdbuf();
-  auto table = parseWheelTable(text.str());
-  if (!table) return std::unexpected(path + ": " + table.error());
-  return table;
 }
 
 void reportRefusals(const std::vector<std::string>& refused) {
@@ -119,27 +130,6 @@ void improve(const TargetEntry& entry, DesignPool& pool, SearchSettings settings
   if (auto offered = pool.offer(entry, Design{std::move(lines), how}); !offered) {
     std::cerr << "search result refused: " << offered.error() << '\n';
   }
-}
-
-std::expected<void, std::string> writeDocument(const std::string& path, const WheelTable& table) {
-  std::ofstream file(path, std::ios::trunc);
-  const auto document = wheelTableToJson(table);
-  file << "{\n";
-  for (auto member = document.begin(); member != document.end(); ++member) {
-    file << nlohmann::ordered_json(member.key()).dump() << ':' << member.value().dump()
-         << (std::next(member) == document.end() ? "\n" : ",\n");
-  }
-  file << "}\n";
-  if (!file) return std::unexpected("cannot write " + path);
-  return {};
-}
-
-// The entries in table order, each pool once.
-void appendEntry(std::vector<WheelPool>& pools, const TargetEntry& entry, std::vector<WheelLine> lines) {
-  if (pools.empty() || pools.back().lineSize != entry.lineSize || pools.back().poolSize != entry.poolSize) {
-    pools.push_back(WheelPool{entry.lineSize, entry.poolSize, {}});
-  }
-  pools.back().entries.push_back(WheelEntry{entry.guarantee, std::move(lines)});
 }
 
 std::expected<void, std::string> writeTable(const Designs& designs, const Options& options) {
