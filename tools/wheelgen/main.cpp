@@ -9,6 +9,7 @@
 #include <string>
 
 #include "constructions.h"
+#include "model/combination_count.h"
 #include "design_pool.h"
 #include "exact_size_search.h"
 #include "padding.h"
@@ -25,6 +26,7 @@ struct Options {
   std::vector<std::string> seeds;
   SearchSettings search;          // steps 0 = no search
   std::set<std::string> entries;  // entries to search; empty = all over their count
+  bool fresh = false;             // search at the count from the first lines, not the best design
 };
 
 std::expected<std::uint64_t, std::string> parseNumber(const std::string& flag, const std::string& value) {
@@ -40,6 +42,10 @@ std::expected<Options, std::string> parseOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
+    if (flag == "--fresh") {
+      options.fresh = true;
+      continue;
+    }
     if (i + 1 >= argc) return std::unexpected(flag + " needs a value");
     const std::string value = argv[++i];
     std::uint64_t* number = flag == "--steps"          ? &options.search.steps
@@ -109,6 +115,27 @@ std::uint64_t searchSeed(const TargetEntry& entry, std::size_t size) {
           static_cast<std::uint64_t>(entry.guarantee.hit1 * 10 + entry.guarantee.hit2)) * 10000 + size;
 }
 
+std::string describe(const SearchSettings& settings) {
+  return std::to_string(settings.steps) + " steps per size, " + std::to_string(settings.sampledLines) +
+         " sampled lines, tenure " + std::to_string(settings.tabuTenure) + ", seed from key and size";
+}
+
+void offerFound(const TargetEntry& entry, DesignPool& pool, std::vector<WheelLine> lines, std::string how) {
+  if (auto offered = pool.offer(entry, Design{std::move(lines), std::move(how)}); !offered) {
+    std::cerr << "search result refused: " << offered.error() << '\n';
+  }
+}
+
+// Searches at the count itself, starting from the first lines in ascending order.
+void searchFresh(const TargetEntry& entry, DesignPool& pool, SearchSettings settings) {
+  const auto count = static_cast<std::size_t>(entry.lineCount);
+  settings.randomSeed = searchSeed(entry, count);
+  auto found = searchExactSize(WheelShape{entry.lineSize, entry.poolSize, entry.guarantee}, {}, count, settings);
+  std::cout << entryKey(entry) << ": " << count << " lines from the first lines " << (found ? "found" : "not found")
+            << std::endl;
+  if (found) offerFound(entry, pool, std::move(found->lines), "tabu search from the first lines (" + describe(settings) + ")");
+}
+
 // Walks down one line at a time from the best design towards the count.
 void improve(const TargetEntry& entry, DesignPool& pool, SearchSettings settings) {
   const Design* start = pool.best(entry);
@@ -124,12 +151,8 @@ void improve(const TargetEntry& entry, DesignPool& pool, SearchSettings settings
   }
   if (lines.size() == from) return;
   const std::string how = start->how + "; tabu search " + std::to_string(from) + " -> " +
-                          std::to_string(lines.size()) + " lines (" + std::to_string(settings.steps) +
-                          " steps per size, " + std::to_string(settings.sampledLines) + " sampled lines, tenure " +
-                          std::to_string(settings.tabuTenure) + ", seed from key and size)";
-  if (auto offered = pool.offer(entry, Design{std::move(lines), how}); !offered) {
-    std::cerr << "search result refused: " << offered.error() << '\n';
-  }
+                          std::to_string(lines.size()) + " lines (" + describe(settings) + ")";
+  offerFound(entry, pool, std::move(lines), how);
 }
 
 std::expected<void, std::string> writeTable(const Designs& designs, const Options& options) {
@@ -172,12 +195,17 @@ void printSummary(const DesignPool& pool) {
   std::cout << exact << " exact, " << padded << " padded, " << over << " over by " << excess << " lines\n";
 }
 
+// The search keeps a counter per set of drawn numbers; past a few million sets (the
+// 49-number range) an entry is built as a union of searched parts instead.
+constexpr std::uint64_t kMostSearchableSets = 4'000'000;
+
 bool wantsSearch(const Options& options, const TargetEntry& entry, const DesignPool& pool, bool onlyWhenNamed) {
   const bool named = options.entries.contains(entryKey(entry));
   const bool chosen = named || (!onlyWhenNamed && options.entries.empty());
   const Design* best = pool.best(entry);
   return options.search.steps > 0 && chosen && best != nullptr &&
-         best->lines.size() > static_cast<std::size_t>(entry.lineCount);
+         best->lines.size() > static_cast<std::size_t>(entry.lineCount) &&
+         binomial(entry.poolSize, entry.guarantee.hit1) <= kMostSearchableSets;
 }
 
 int run(int argc, char** argv) {
@@ -193,13 +221,13 @@ int run(int argc, char** argv) {
   // Parts are searched only when named: they are long searches of their own.
   for (const TargetEntry& part : partEntries()) {
     if (!wantsSearch(*options, part, designs.parts, true)) continue;
-    improve(part, designs.parts, options->search);
+    (options->fresh ? searchFresh : improve)(part, designs.parts, options->search);
     offerUnions(designs);
     if (auto written = writeTable(designs, *options); !written) return std::cerr << written.error() << '\n', 1;
   }
   for (const TargetEntry& entry : targetEntries()) {
     if (!wantsSearch(*options, entry, designs.entries, false)) continue;
-    improve(entry, designs.entries, options->search);
+    (options->fresh ? searchFresh : improve)(entry, designs.entries, options->search);
     if (auto written = writeTable(designs, *options); !written) return std::cerr << written.error() << '\n', 1;
   }
   if (auto written = writeTable(designs, *options); !written) return std::cerr << written.error() << '\n', 1;
