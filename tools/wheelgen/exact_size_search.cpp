@@ -6,6 +6,7 @@
 #include <random>
 #include <unordered_set>
 
+#include "model/combination_count.h"
 #include "padding.h"
 
 namespace qm73::wheelgen {
@@ -17,43 +18,42 @@ Mask bitOf(int point) { return Mask{1} << point; }
 
 struct Points {
   std::array<int, kMaxWheelPool> at{};
-  int size = 0;
+  std::size_t size = 0;
 };
 
 Points pointsOf(Mask mask) {
   Points points;
-  for (; mask != 0; mask &= mask - 1) points.at[static_cast<std::size_t>(points.size++)] = std::countr_zero(mask);
+  for (; mask != 0; mask &= mask - 1) points.at[points.size++] = std::countr_zero(mask);
   return points;
 }
 
 // Calls visit(base | chosen) for every choice of `take` points out of `points`.
 template <typename Visit>
 void forEachChoice(const Points& points, int take, Mask base, Visit&& visit) {
-  if (take > points.size) return;
-  std::array<int, kMaxWheelPool> index{};
-  for (int i = 0; i < take; ++i) index[static_cast<std::size_t>(i)] = i;
+  const auto count = static_cast<std::size_t>(take);
+  if (take < 0 || count > points.size) return;
+  std::array<std::size_t, kMaxWheelPool> index{};
+  for (std::size_t i = 0; i < count; ++i) index[i] = i;
   while (true) {
     Mask chosen = base;
-    for (int i = 0; i < take; ++i) chosen |= bitOf(points.at[static_cast<std::size_t>(index[static_cast<std::size_t>(i)])]);
+    for (std::size_t i = 0; i < count; ++i) chosen |= bitOf(points.at[index[i]]);
     visit(chosen);
-    int i = take - 1;
-    while (i >= 0 && index[static_cast<std::size_t>(i)] == points.size - take + i) --i;
-    if (i < 0) return;
-    ++index[static_cast<std::size_t>(i)];
-    for (int j = i + 1; j < take; ++j) index[static_cast<std::size_t>(j)] = index[static_cast<std::size_t>(j - 1)] + 1;
+    std::size_t i = count;
+    while (i > 0 && index[i - 1] == points.size - count + i - 1) --i;
+    if (i == 0) return;
+    ++index[i - 1];
+    for (std::size_t j = i; j < count; ++j) index[j] = index[j - 1] + 1;
   }
 }
 
 // Colex ranks of the hit1-sets of the pool, so that match counts live in a flat array.
+// The binomials are copied into a flat table: ranking is the search's innermost loop.
 class SubsetRanks {
  public:
-  explicit SubsetRanks(int poolSize) {
+  explicit SubsetRanks(int poolSize) : poolSize_(poolSize) {
     for (int n = 0; n <= kMaxWheelPool; ++n) {
-      for (int r = 0; r < kMaxTake; ++r) {
-        binomial_[index(n, r)] = r == 0 ? 1 : (n == 0 ? 0 : binomial_[index(n - 1, r - 1)] + binomial_[index(n - 1, r)]);
-      }
+      for (int r = 0; r < kMaxTake; ++r) binomial_[index(n, r)] = binomial(n, r);
     }
-    poolSize_ = poolSize;
   }
   std::uint64_t count(int take) const { return binomial_[index(poolSize_, take)]; }
   std::uint64_t rank(Mask subset) const {
@@ -65,8 +65,8 @@ class SubsetRanks {
  private:
   static constexpr int kMaxTake = 9;
   static std::size_t index(int n, int r) { return static_cast<std::size_t>(n * kMaxTake + r); }
+  int poolSize_;
   std::array<std::uint64_t, (kMaxWheelPool + 1) * kMaxTake> binomial_{};
-  int poolSize_ = 0;
 };
 
 // How many lines match each hit1-set, and which sets no line matches.
@@ -128,7 +128,7 @@ class MatchCounts {
     const Points inside = pointsOf(line);
     const Points outside = pointsOf(pool_ & ~line);
     const int hit1 = shape_.guarantee.hit1;
-    for (int shared = shape_.guarantee.hit2; shared <= std::min(hit1, inside.size); ++shared) {
+    for (int shared = shape_.guarantee.hit2; shared <= std::min(hit1, static_cast<int>(inside.size)); ++shared) {
       forEachChoice(inside, shared, 0, [&](Mask common) {
         forEachChoice(outside, hit1 - shared, common, [&](Mask subset) { visit(ranks_.rank(subset)); });
       });
@@ -204,7 +204,7 @@ class TabuSearch {
     for (Mask line : lines_) {
       WheelLine positions;
       const Points points = pointsOf(line);
-      for (int i = 0; i < points.size; ++i) positions.push_back(points.at[static_cast<std::size_t>(i)] + 1);
+      for (std::size_t i = 0; i < points.size; ++i) positions.push_back(points.at[i] + 1);
       result.push_back(std::move(positions));
     }
     std::sort(result.begin(), result.end());
@@ -226,10 +226,10 @@ class TabuSearch {
       ++sampled;
       const Points outs = pointsOf(line & ~target);
       const Points ins = pointsOf(target & ~line);
-      for (int o = 0; o < outs.size; ++o) {
-        for (int n = 0; n < ins.size; ++n) {
-          const int out = outs.at[static_cast<std::size_t>(o)];
-          const int in = ins.at[static_cast<std::size_t>(n)];
+      for (std::size_t o = 0; o < outs.size; ++o) {
+        for (std::size_t n = 0; n < ins.size; ++n) {
+          const int out = outs.at[o];
+          const int in = ins.at[n];
           if (tabuUntil_[i * static_cast<std::size_t>(shape_.poolSize) + static_cast<std::size_t>(in)] > step) continue;
           if (present_.contains((line & ~bitOf(out)) | bitOf(in))) continue;
           const long delta = counts_.swapDelta(line, out, in);
@@ -248,8 +248,7 @@ class TabuSearch {
     const std::size_t i = random_() % lines_.size();
     const Points outs = pointsOf(lines_[i] & ~target);
     const Points ins = pointsOf(target & ~lines_[i]);
-    return Move{i, outs.at[random_() % static_cast<std::size_t>(outs.size)],
-                ins.at[random_() % static_cast<std::size_t>(ins.size)], 0};
+    return Move{i, outs.at[random_() % outs.size], ins.at[random_() % ins.size], 0};
   }
 
   void apply(const Move& move, std::uint64_t step) {
