@@ -1,0 +1,49 @@
+#pragma once
+// The best verified design known for each entry of the wheel table, with how it was made.
+// Designs come from seed files in the table's own format; each is checked (line shape and
+// exhaustive coverage) before it is accepted, and the smallest one wins.
+
+#include <cstddef>
+#include <expected>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/wheel_table.h"
+#include "target_counts.h"
+
+namespace qm73::wheelgen {
+
+struct Design {
+  std::vector<WheelLine> lines;
+  std::string how;  // provenance, one line of text
+};
+
+std::string entryKey(const TargetEntry& entry);  // "6,20/6,5"
+
+class DesignPool {
+ public:
+  // Offers a design for an entry; kept when it is valid and smaller than the one held.
+  // The error says why a design was turned down.
+  std::expected<void, std::string> offer(const TargetEntry& entry, Design design);
+
+  // Offers every one of `entries` that a table holds; `howFor` gives each design's provenance.
+  template <typename HowFor>
+  std::vector<std::string> offerTable(const WheelTable& table, std::span<const TargetEntry> entries,
+                                      HowFor&& howFor) {
+    std::vector<std::string> refused;
+    for (const TargetEntry& entry : entries) {
+      const auto* lines = table.find(entry.lineSize, entry.poolSize, entry.guarantee);
+      if (lines == nullptr) continue;
+      if (auto offered = offer(entry, Design{*lines, howFor(entry)}); !offered) refused.push_back(offered.error());
+    }
+    return refused;
+  }
+
+  const Design* best(const TargetEntry& entry) const;
+
+ private:
+  std::map<std::string, Design> best_;
+};
+
+}  // namespace qm73::wheelgen
