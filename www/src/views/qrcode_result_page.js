@@ -23,11 +23,6 @@ for (const define of [defineButton, defineButtons, defineContent, defineFooter, 
   defineSegment, defineSegmentButton, defineSpinner, defineTitle, defineToolbar]) define();
 registerSwiper();
 
-// Only the current page and its neighbours are drawn in full: an order of a few thousand
-// lines has hundreds of pages, and drawing them all kept the first one from showing.
-// A swipe reaches a neighbour that is already drawn, and the model's answer draws the next.
-const NEIGHBOURS_DRAWN = 1;
-
 // While the dialog first shows its pages it is widened, then returns to its own width.
 const WIDE_DIALOG_MILLISECONDS = 500;
 
@@ -68,6 +63,8 @@ class QrcodeResultView extends ScreenView {
     `;
   }
 
+  // The model sends lines and pictures only for the current page and its neighbours; the
+  // other slides stay empty until the operator comes near them.
   #pageArea(view) {
     return html`
       <ion-segment class="page-selector" scrollable .value=${live(String(view.pageIndex))}
@@ -76,8 +73,8 @@ class QrcodeResultView extends ScreenView {
           <ion-label>${page.label}</ion-label></ion-segment-button>`)}
       </ion-segment>
       <swiper-container class="page-slider" @swiperslidechange=${(e) => this.#swiped(e, view)}>
-        ${view.pages.map((page, index) => html`<swiper-slide>
-          ${Math.abs(index - view.pageIndex) <= NEIGHBOURS_DRAWN ? this.#slide(view.heading, page, view.hint) : nothing}
+        ${view.pages.map((page) => html`<swiper-slide>
+          ${page.lines ? this.#slide(view.heading, page, view.hint) : nothing}
         </swiper-slide>`)}
       </swiper-container>
     `;
@@ -87,7 +84,7 @@ class QrcodeResultView extends ScreenView {
     const level = unsafeStatic(`h${heading.level}`);
     return html`<div class="qrcode-slide">
       ${staticHtml`<${level} class="order-heading">${heading.text}</${level}>`}
-      <img class="qrcode-image" width="275" height="275" alt="QR Code" src=${page.image} />
+      <img class="qrcode-image" width="275" height="275" alt="QR Code" src=${page.image ?? nothing} />
       <div class="draw-lines">${page.lines.map((line) => html`<div class="text-row">${line}</div>`)}</div>
       <div class="text-row page-position">${page.position}</div>
       <div class="text-row brightness-hint">${hint}</div>
