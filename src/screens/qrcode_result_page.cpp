@@ -1,8 +1,8 @@
 #include "screens/qrcode_result_page.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "issuance/print_document.h"
@@ -71,39 +71,74 @@ Effects QrcodeResultPage::receiveIssued(ApiResult result) {
   auto pages = buildQrcodePages(std::move(drawChunks_), *result);
   if (!pages) return fail(pages.error().message, pages.error().diagnostic);
   qrcodePages_ = std::move(*pages);
-  phase_ = Phase::drawing;
+  images_.assign(qrcodePages_.size(), std::string());
+  undrawn_ = qrcodePages_.size();
+  phase_ = currentPagesDrawn() ? Phase::pages : Phase::drawing;
   drawSymbols();
   return Effects::array();
 }
 
+class QrcodeResultPage::SymbolQueue {
+ public:
+  explicit SymbolQueue(std::vector<std::string> payloads)
+      : payloads_(std::move(payloads)), claimed_(payloads_.size(), false) {}
+
+  const std::string& payload(std::size_t index) const { return payloads_[index]; }
+
+  // The next page a worker draws, nearest the page the operator is on.
+  std::optional<std::size_t> claimNext() {
+    const std::scoped_lock lock(mutex_);
+    const auto next = nextPageToDraw(pageIndex_, claimed_);
+    if (next) claimed_[*next] = true;
+    return next;
+  }
+
+  void follow(std::size_t pageIndex) {
+    const std::scoped_lock lock(mutex_);
+    pageIndex_ = pageIndex;
+  }
+
+ private:
+  const std::vector<std::string> payloads_;
+  std::mutex mutex_;
+  std::vector<bool> claimed_;
+  std::size_t pageIndex_ = 0;
+};
+
 void QrcodeResultPage::drawSymbols() {
-  // The pages are shared out among a few workers; the last one to finish hands all the
-  // pictures to the UI thread.
-  struct Drawing {
-    std::vector<std::string> payloads;
-    std::vector<std::string> images;
-    std::atomic<unsigned> unfinished;
-  };
-  const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, kMostDrawingWorkers);
-  auto drawing = std::make_shared<Drawing>();
-  for (const auto& page : qrcodePages_) drawing->payloads.push_back(page.qrcode);
-  drawing->images.resize(drawing->payloads.size());
-  drawing->unfinished = workers;
-  for (unsigned first = 0; first < workers; ++first) {
-    drawing_.start([updater = updater_, this, drawing, first, workers](std::stop_token stop) {
-      for (std::size_t i = first; i < drawing->payloads.size(); i += workers) {
-        if (stop.stop_requested()) return;
-        drawing->images[i] = qrcodeImageDataUrl(drawing->payloads[i]);
+  // A few workers take the pages one at a time, each picture reaching the UI thread as
+  // soon as it is drawn.
+  std::vector<std::string> payloads;
+  for (const auto& page : qrcodePages_) payloads.push_back(page.qrcode);
+  symbolQueue_ = std::make_shared<SymbolQueue>(std::move(payloads));
+  const auto workers = std::min<std::size_t>(qrcodePages_.size(),
+                                             std::clamp(std::thread::hardware_concurrency(), 1u, kMostDrawingWorkers));
+  for (std::size_t worker = 0; worker < workers; ++worker) {
+    drawing_.start([updater = updater_, this, queue = symbolQueue_](std::stop_token stop) {
+      while (!stop.stop_requested()) {
+        const auto index = queue->claimNext();
+        if (!index) return;
+        updater.post([this, index = *index, image = qrcodeImageDataUrl(queue->payload(*index))]() mutable {
+          return receiveSymbol(index, std::move(image));
+        });
       }
-      if (drawing->unfinished.fetch_sub(1) != 1) return;
-      updater.post([this, drawing] {
-        images_ = std::move(drawing->images);
-        phase_ = Phase::pages;
-        pageIndex_ = 0;
-        return Effects::array();
-      });
     });
   }
+}
+
+Effects QrcodeResultPage::receiveSymbol(std::size_t index, std::string image) {
+  images_.at(index) = std::move(image);
+  --undrawn_;
+  if (phase_ == Phase::drawing && currentPagesDrawn()) phase_ = Phase::pages;
+  return Effects::array();
+}
+
+bool QrcodeResultPage::currentPagesDrawn() const {
+  const auto window = pageWindow(pageIndex_, images_.size());
+  for (auto index = window.first; index < window.end; ++index) {
+    if (images_[index].empty()) return false;
+  }
+  return true;
 }
 
 Effects QrcodeResultPage::fail(const std::string& message, const std::optional<std::string>& diagnostic) {
@@ -114,19 +149,23 @@ Effects QrcodeResultPage::fail(const std::string& message, const std::optional<s
   return effects;
 }
 
-bool QrcodeResultPage::busy() const { return phase_ == Phase::issuing || phase_ == Phase::drawing; }
+bool QrcodeResultPage::busy() const { return loading() ? phase_ != Phase::failed : undrawn_ > 0; }
 
 Json QrcodeResultPage::view() const {
   const auto heading = orderHeading(order_);
   Json pages = Json::array();
   if (!loading()) {
+    const auto window = pageWindow(pageIndex_, qrcodePages_.size());
     for (std::size_t i = 0; i < qrcodePages_.size(); ++i) {
-      Json lines = Json::array();
-      for (const auto& draw : qrcodePages_[i].draws) lines.push_back(lineRowText(draw));
-      pages.push_back({{"label", pageLabel(i)},
-                       {"image", images_.at(i)},
-                       {"lines", std::move(lines)},
-                       {"position", pagePositionText(i, qrcodePages_.size())}});
+      Json page = {{"label", pageLabel(i)}};
+      if (window.contains(i)) {
+        Json lines = Json::array();
+        for (const auto& draw : qrcodePages_[i].draws) lines.push_back(lineRowText(draw));
+        page["image"] = images_[i].empty() ? Json(nullptr) : Json(images_[i]);
+        page["lines"] = std::move(lines);
+        page["position"] = pagePositionText(i, qrcodePages_.size());
+      }
+      pages.push_back(std::move(page));
     }
   }
   return {{"title", "QRCode"},
@@ -134,7 +173,7 @@ Json QrcodeResultPage::view() const {
           {"printLabel", "列印"},
           {"printEnabled", !loading()},
           {"loading", loading()},
-          {"progress", busy() ? Json(kProgressText) : Json(nullptr)},
+          {"progress", loading() && busy() ? Json(kProgressText) : Json(nullptr)},
           {"heading", {{"level", heading.level}, {"text", heading.text}}},
           {"hint", kBrightnessHint},
           {"pageIndex", pageIndex_},
@@ -157,6 +196,7 @@ std::expected<void, BridgeError> QrcodeResultPage::changePage(long long index) {
   if (loading() || index < 0 || index >= static_cast<long long>(qrcodePages_.size()))
     return std::unexpected(refused("no page " + std::to_string(index) + " is shown"));
   pageIndex_ = static_cast<std::size_t>(index);
+  symbolQueue_->follow(pageIndex_);
   return {};
 }
 

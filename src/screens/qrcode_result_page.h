@@ -9,7 +9,11 @@
 //
 // View: {title, closeLabel, printLabel, printEnabled, loading, progress (text or null),
 //        heading {level, text}, hint, pageIndex,
-//        pages: [{label, image (PNG data URL), lines: [text], position}]}
+//        pages: [{label, and for the pages drawn in full (pageWindow) also
+//                 image (PNG data URL, null until drawn), lines: [text], position}]}
+// The pages show as soon as the current page and its neighbours have their pictures; the
+// rest are drawn in the background, nearest the current page first, and the screen stays
+// busy until the last one is in.
 // "關閉" is the view's own: it dismisses the dialog, which closes the model.
 
 #include <cstdint>
@@ -20,6 +24,7 @@
 
 #include "issuance/qr_code_service.h"
 #include "issuance/request_workers.h"
+#include "screens/qrcode_page_window.h"
 #include "screens/qrcode_pages.h"
 #include "screens/qrcode_result_order.h"
 #include "screens/screen.h"
@@ -67,12 +72,17 @@ class QrcodeResultPage final : public Screen {
   EventResult openPrintWindow();
 
  private:
-  // issuing: the request is out; drawing: the payloads are being drawn on a worker.
+  // issuing: the request is out; drawing: the current page's pictures are being drawn.
   enum class Phase { issuing, drawing, pages, failed };
 
   Effects receiveIssued(ApiResult result);
   Effects fail(const std::string& message, const std::optional<std::string>& diagnostic);
   void drawSymbols();
+  Effects receiveSymbol(std::size_t index, std::string image);
+  bool currentPagesDrawn() const;
+
+  // The pages still to draw, shared with the drawing workers.
+  class SymbolQueue;
 
   QrcodeResultInputs order_;
   QrcodeResultServices services_;
@@ -81,7 +91,9 @@ class QrcodeResultPage final : public Screen {
   Phase phase_ = Phase::issuing;
   std::vector<std::vector<Draw>> drawChunks_;
   std::vector<QrcodePage> qrcodePages_;
-  std::vector<std::string> images_;  // one PNG data URL per page
+  std::vector<std::string> images_;  // one PNG data URL per page, empty until drawn
+  std::size_t undrawn_ = 0;
+  std::shared_ptr<SymbolQueue> symbolQueue_;
   std::size_t pageIndex_ = 0;
   RequestWorkers drawing_;  // last: stopped and joined before the rest goes
 };

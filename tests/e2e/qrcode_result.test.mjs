@@ -93,7 +93,7 @@ test('eleven lines make two pages with their heading, lines and symbols', async 
   const { page, pressed } = await packageOrder('649', 11);
   const elapsed = await firstPageVisible(page, pressed);
   console.log(`11 lines: first page visible ${elapsed} ms after the package button`);
-  assert.deepEqual(await texts(page, `${RESULT} .page-selector ion-segment-button`), ['第1頁', '第2頁']);
+  assert.deepEqual(await texts(page, `${RESULT} .page-selector .page-button`), ['第1頁', '第2頁']);
   const headings = await texts(page, `${RESULT} .order-heading`);
   assert.deepEqual(headings, ['球號( 11注 1期 共550元 )', '球號( 11注 1期 共550元 )']);
   assert.equal(await page.$eval(`${RESULT} .order-heading`, (h) => h.localName), 'h2');
@@ -106,10 +106,11 @@ test('eleven lines make two pages with their heading, lines and symbols', async 
   await screenshot(page, 'qrcode-result-11-lines');
 
   // The selector moves the slider, and a swipe moves the selector.
-  await page.click(`${RESULT} ion-segment-button[value="1"]`);
+  await page.click(`${RESULT} .page-button[value="1"]`);
   await page.waitForFunction((result) => document.querySelector(`${result} swiper-container`).swiper.activeIndex === 1, RESULT);
   await page.evaluate((result) => document.querySelector(`${result} swiper-container`).swiper.slideTo(0), RESULT);
-  await page.waitForFunction((result) => document.querySelector(`${result} .page-selector`).value === '0', RESULT);
+  await page.waitForFunction((result) =>
+    document.querySelector(`${result} .page-button[aria-selected="true"]`).value === '0', RESULT);
   await page.close();
 });
 
@@ -147,9 +148,9 @@ test('the largest order shows its first page', async () => {
   const { page, pressed } = await packageOrder('649', 2931);
   const elapsed = await firstPageVisible(page, pressed);
   console.log(`2931 lines: first page visible ${elapsed} ms after the package button`);
-  assert.equal((await page.$$(`${RESULT} ion-segment-button`)).length, 294);
+  assert.equal((await page.$$(`${RESULT} .page-button`)).length, 294);
   // A far page is drawn once it is chosen.
-  await page.$eval(`${RESULT} ion-segment-button[value="100"]`, (button) => button.click());
+  await page.$eval(`${RESULT} .page-button[value="100"]`, (button) => button.click());
   await page.waitForFunction((result) => {
     const slide = document.querySelectorAll(`${result} swiper-slide`)[100];
     return slide.querySelector('.draw-lines .text-row')?.textContent.startsWith('1001: ');

@@ -222,6 +222,8 @@ TEST_F(QrcodeResultPageTest, PageSelectorAndSliderMoveTheCurrentPage) {
   const auto moved = send(shown, {{"op", "changePage"}, {"index", 2}});
   EXPECT_EQ(moved["view"]["pageIndex"], 2);
   EXPECT_EQ(moved["view"]["pages"][2]["lines"][0], "0021: 21, 22, 24, 26, 28, 30");
+  EXPECT_EQ(moved["view"]["pages"][1]["image"], qrcodeImageDataUrl(opened_->qrcodePages()[1].qrcode));
+  EXPECT_EQ(moved["view"]["pages"][0], Json({{"label", "第1頁"}})) << "a page away from the current one is a label";
   EXPECT_TRUE(send(shown, {{"op", "changePage"}, {"index", 3}}).contains("refused"));
   EXPECT_TRUE(send(shown, {{"op", "changePage"}, {"index", -1}}).contains("refused"));
   EXPECT_EQ(opened_->pageIndex(), 2u);

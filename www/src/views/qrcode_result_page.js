@@ -8,25 +8,17 @@ import { defineCustomElement as defineContent } from '@ionic/core/components/ion
 import { defineCustomElement as defineFooter } from '@ionic/core/components/ion-footer.js';
 import { defineCustomElement as defineHeader } from '@ionic/core/components/ion-header.js';
 import { defineCustomElement as defineLabel } from '@ionic/core/components/ion-label.js';
-import { defineCustomElement as defineSegment } from '@ionic/core/components/ion-segment.js';
-import { defineCustomElement as defineSegmentButton } from '@ionic/core/components/ion-segment-button.js';
 import { defineCustomElement as defineSpinner } from '@ionic/core/components/ion-spinner.js';
 import { defineCustomElement as defineTitle } from '@ionic/core/components/ion-title.js';
 import { defineCustomElement as defineToolbar } from '@ionic/core/components/ion-toolbar.js';
 import { html, nothing } from 'lit-html';
-import { live } from 'lit-html/directives/live.js';
 import { unsafeStatic, html as staticHtml } from 'lit-html/static.js';
 import { register as registerSwiper } from 'swiper/element/bundle';
 import { ScreenView } from '../screen_view.js';
 
 for (const define of [defineButton, defineButtons, defineContent, defineFooter, defineHeader, defineLabel,
-  defineSegment, defineSegmentButton, defineSpinner, defineTitle, defineToolbar]) define();
+  defineSpinner, defineTitle, defineToolbar]) define();
 registerSwiper();
-
-// Only the current page and its neighbours are drawn in full: an order of a few thousand
-// lines has hundreds of pages, and drawing them all kept the first one from showing.
-// A swipe reaches a neighbour that is already drawn, and the model's answer draws the next.
-const NEIGHBOURS_DRAWN = 1;
 
 // While the dialog first shows its pages it is widened, then returns to its own width.
 const WIDE_DIALOG_MILLISECONDS = 500;
@@ -35,6 +27,7 @@ class QrcodeResultView extends ScreenView {
   static screenKind = 'qrcode-result';
 
   #pagesShown = false;
+  #revealedPage = 0;
 
   screenArgs() {
     return this.inputs;
@@ -68,16 +61,17 @@ class QrcodeResultView extends ScreenView {
     `;
   }
 
+  // The model sends lines and pictures only for the current page and its neighbours; the
+  // other slides stay empty until the operator comes near them.
   #pageArea(view) {
     return html`
-      <ion-segment class="page-selector" scrollable .value=${live(String(view.pageIndex))}
-        @ionChange=${(e) => this.#choosePage(Number(e.detail.value), view)}>
-        ${view.pages.map((page, index) => html`<ion-segment-button value=${String(index)}>
-          <ion-label>${page.label}</ion-label></ion-segment-button>`)}
-      </ion-segment>
+      <div class="page-selector" role="tablist" @click=${(e) => this.#choosePage(e, view)}>
+        ${view.pages.map((page, index) => html`<button class="page-button" role="tab" value=${index}
+          aria-selected=${index === view.pageIndex ? 'true' : 'false'}>${page.label}</button>`)}
+      </div>
       <swiper-container class="page-slider" @swiperslidechange=${(e) => this.#swiped(e, view)}>
-        ${view.pages.map((page, index) => html`<swiper-slide>
-          ${Math.abs(index - view.pageIndex) <= NEIGHBOURS_DRAWN ? this.#slide(view.heading, page, view.hint) : nothing}
+        ${view.pages.map((page) => html`<swiper-slide>
+          ${page.lines ? this.#slide(view.heading, page, view.hint) : nothing}
         </swiper-slide>`)}
       </swiper-container>
     `;
@@ -87,15 +81,17 @@ class QrcodeResultView extends ScreenView {
     const level = unsafeStatic(`h${heading.level}`);
     return html`<div class="qrcode-slide">
       ${staticHtml`<${level} class="order-heading">${heading.text}</${level}>`}
-      <img class="qrcode-image" width="275" height="275" alt="QR Code" src=${page.image} />
+      <img class="qrcode-image" width="275" height="275" alt="QR Code" src=${page.image ?? nothing} />
       <div class="draw-lines">${page.lines.map((line) => html`<div class="text-row">${line}</div>`)}</div>
       <div class="text-row page-position">${page.position}</div>
       <div class="text-row brightness-hint">${hint}</div>
     </div>`;
   }
 
-  #choosePage(index, view) {
-    if (Number.isNaN(index) || index === view.pageIndex) return;
+  #choosePage(event, view) {
+    const button = event.target.closest('.page-button');
+    const index = Number(button?.value);
+    if (!button || index === view.pageIndex) return;
     this.send({ op: 'changePage', index });
   }
 
@@ -108,12 +104,21 @@ class QrcodeResultView extends ScreenView {
     return this.querySelector('swiper-container');
   }
 
-  // After every drawing the slider shows the model's page.
+  // After every drawing the slider and the selector show the model's page.
   async afterRender(view) {
     const slider = this.#slider();
     if (!slider || view.loading) return;
+    this.#revealSelectedButton(view.pageIndex);
     await customElements.whenDefined('swiper-container');
     if (slider.swiper && slider.swiper.activeIndex !== view.pageIndex) slider.swiper.slideTo(view.pageIndex);
+  }
+
+  #revealSelectedButton(pageIndex) {
+    if (pageIndex === this.#revealedPage) return;
+    this.#revealedPage = pageIndex;
+    const selector = this.querySelector('.page-selector');
+    const button = selector?.children[pageIndex];
+    if (button) selector.scrollTo({ left: button.offsetLeft - (selector.clientWidth - button.offsetWidth) / 2 });
   }
 
   #firstPagesShown() {
