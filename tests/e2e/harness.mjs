@@ -20,7 +20,7 @@ const CHROMIUM_FLAGS = [
 // The main window's client area.
 export const WINDOW = { width: 1152, height: 864 };
 
-function freePort() {
+export function freePort() {
   return new Promise((resolve, reject) => {
     const probe = createServer();
     probe.once('error', reject);

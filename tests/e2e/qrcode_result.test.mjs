@@ -6,27 +6,15 @@ import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
 import { randomBytes } from 'node:crypto';
 import { mkdtempSync, rmSync } from 'node:fs';
-import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { buildDir, screenshot, startSession } from './harness.mjs';
+import { buildDir, freePort, screenshot, startSession } from './harness.mjs';
 
 const RESULT = 'app-qrcode-result';
 const configDir = mkdtempSync(join(tmpdir(), 'qm73-e2e-config-'));
 const standins = [];
 let session;
-
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const probe = createServer();
-    probe.once('error', reject);
-    probe.listen(0, '127.0.0.1', () => {
-      const { port } = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
-}
 
 function settingsTool(args, input) {
   const result = spawnSync(join(buildDir, 'tools/settings/qm73-dealer-settings'), args, {
