@@ -9,6 +9,7 @@
 #include "issuance/lotto_data.h"
 #include "issuance/qr_code_service.h"
 #include "issuing_standin.h"
+#include "temp_directory.h"
 
 namespace {
 
@@ -24,22 +25,10 @@ std::vector<qm73::Draw> lines(int count) {
   return draws;
 }
 
-// A config directory of the benchmark's own, removed when the program ends.
-struct BenchConfigDirectory {
-  BenchConfigDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qm73-bench-XXXXXX").string();
-    path = ::mkdtemp(pattern.data());
-  }
-  ~BenchConfigDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  std::filesystem::path path;
-};
-
 std::shared_ptr<qm73::FileSecretStore> benchSecrets() {
-  static const BenchConfigDirectory directory;
-  auto secrets = std::make_shared<qm73::FileSecretStore>(directory.path);
+  // A config directory of the benchmark's own, removed when the program ends.
+  static const qm73::testing::TempDirectory directory;
+  auto secrets = std::make_shared<qm73::FileSecretStore>(directory.path());
   static_cast<void>(secrets->write(qm73::kApiCipherKeyName, kKeyHex));
   return secrets;
 }
