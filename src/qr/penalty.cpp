@@ -6,6 +6,17 @@
 namespace qm73 {
 namespace {
 
+// Counting set bits is most of the work of scoring a mask. Where the processor has an
+// instruction for it the scorer is built a second time to use it, chosen when the program
+// loads; the helpers below are inlined into both builds.
+#if defined(__GNUC__) && defined(__x86_64__)
+#define QM73_SCORER [[gnu::target_clones("popcnt", "default")]]
+#define QM73_SCORER_PART [[gnu::always_inline]] inline
+#else
+#define QM73_SCORER
+#define QM73_SCORER_PART inline
+#endif
+
 // Every rule is evaluated for all positions of a line at once: bit i of each set below
 // says whether the rule's pattern starts at module i.
 
@@ -22,13 +33,13 @@ struct LineMasks {
 };
 
 // Bit i: module i has the colour of module i + 1.
-ModuleLine sameAsNext(const ModuleLine& line, const LineMasks& masks) {
+QM73_SCORER_PART ModuleLine sameAsNext(const ModuleLine& line, const LineMasks& masks) {
   return ~(line ^ line.towardsStart(1)) & masks.hasNeighbour;
 }
 
 // 3 + (run - 5) for each run of 5 or more: one point per window of five equal modules
 // plus two per run, whose first window is the one not preceded by another.
-long long runScore(const ModuleLine& equalNext) {
+QM73_SCORER_PART long long runScore(const ModuleLine& equalNext) {
   const auto fiveEqual =
       equalNext & equalNext.towardsStart(1) & equalNext.towardsStart(2) & equalNext.towardsStart(3);
   const auto firstOfRun = fiveEqual & ~fiveEqual.towardsEndByOne();
@@ -36,7 +47,7 @@ long long runScore(const ModuleLine& equalNext) {
 }
 
 // 40 for each dark-light-dark-dark-dark-light-dark-light-light-light-light, either way.
-long long finderLikeScore(const ModuleLine& dark, const LineMasks& masks) {
+QM73_SCORER_PART long long finderLikeScore(const ModuleLine& dark, const LineMasks& masks) {
   const auto light = ~dark & masks.inside;
   std::array<ModuleLine, 11> d, l;
   for (unsigned k = 0; k < 11; ++k) {
@@ -50,7 +61,7 @@ long long finderLikeScore(const ModuleLine& dark, const LineMasks& masks) {
   return 40 * (forwards.count() + backwards.count());
 }
 
-long long balanceScore(long long dark, long long total) {
+QM73_SCORER_PART long long balanceScore(long long dark, long long total) {
   // ceil(p / 5) with p = 100 * dark / total, kept in integers
   const long long fifths = (20 * dark + total - 1) / total;
   return 10 * std::llabs(fifths - 10);
@@ -58,7 +69,7 @@ long long balanceScore(long long dark, long long total) {
 
 }  // namespace
 
-long long penaltyScore(const PackedModules& symbol) {
+QM73_SCORER long long penaltyScore(const PackedModules& symbol) {
   const LineMasks masks{firstBits(symbol.size), firstBits(symbol.size - 1)};
   long long score = 0;
   long long dark = 0;
