@@ -1,9 +1,12 @@
 #pragma once
-// Which modules of a symbol carry fixed patterns and format or version information, so
-// that masks leave them alone. The symbol library keeps its own map private, and choosing
-// the mask on copies of one encoded matrix needs it.
+// The fixed parts of a symbol: which modules carry the finder, timing and alignment
+// patterns and the format or version information, so that codewords go around them and
+// masks leave them alone, and how those patterns look.
+
+#include <vector>
 
 #include "qr/module_matrix.h"
+#include "qr/packed_modules.h"
 
 namespace qm73 {
 
@@ -12,6 +15,11 @@ namespace qm73 {
 // with the dark module, and from version 7 both version blocks. Built once per version
 // and kept; safe to call from several threads.
 const ModuleMatrix& functionModules(int version);
+
+// A symbol of version 1..40 with its finder, separator, timing and alignment patterns and
+// its version information drawn, and everything else (data area, format information and
+// the dark module) light. Built once per version and kept; safe to call from several threads.
+const PackedModules& functionPatterns(int version);
 
 // The centre coordinates of the alignment patterns on either axis, ascending.
 std::vector<int> alignmentPatternCentres(int version);

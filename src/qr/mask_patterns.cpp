@@ -1,10 +1,7 @@
 #include "qr/mask_patterns.h"
 
-#include <array>
-#include <memory>
-#include <mutex>
-
 #include "qr/function_modules.h"
+#include "qr/version_table.h"
 
 namespace qm73 {
 namespace {
@@ -43,11 +40,8 @@ int formatBitsLevelL(int mask) {
 }
 
 const PackedModules& maskLayer(int version, int mask) {
-  static std::array<std::once_flag, 40 * kMaskCount> built;
-  static std::array<std::unique_ptr<PackedModules>, 40 * kMaskCount> layers;
-  const auto slot = static_cast<std::size_t>((version - 1) * kMaskCount + mask);
-  std::call_once(built[slot], [&] { layers[slot] = std::make_unique<PackedModules>(buildMaskLayer(version, mask)); });
-  return *layers[slot];
+  static VersionTable<PackedModules, kMaskCount> layers;
+  return layers.get(version, mask, buildMaskLayer);
 }
 
 }  // namespace qm73

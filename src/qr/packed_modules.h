@@ -26,6 +26,7 @@ class ModuleLine {
     const std::uint64_t value = std::uint64_t{0} - static_cast<std::uint64_t>(dark);
     words_[i / 64] = (words_[i / 64] & ~bit) | (value & bit);
   }
+  void setDark(std::size_t i) { words_[i / 64] |= std::uint64_t{1} << (i % 64); }
   bool test(std::size_t i) const { return (words_[i / 64] >> (i % 64) & 1) != 0; }
   int count() const { return std::popcount(words_[0]) + std::popcount(words_[1]) + std::popcount(words_[2]); }
 
@@ -77,6 +78,10 @@ struct PackedModules {
   void set(int row, int col, bool dark) {
     rows[static_cast<std::size_t>(row)].set(static_cast<std::size_t>(col), dark);
     columns[static_cast<std::size_t>(col)].set(static_cast<std::size_t>(row), dark);
+  }
+  void setDark(int row, int col) {
+    rows[static_cast<std::size_t>(row)].setDark(static_cast<std::size_t>(col));
+    columns[static_cast<std::size_t>(col)].setDark(static_cast<std::size_t>(row));
   }
 };
 

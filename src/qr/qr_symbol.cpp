@@ -2,40 +2,50 @@
 
 #include <optional>
 
-#include <qrcodegen/qrcodegen.hpp>
-
+#include "qr/codeword_blocks.h"
+#include "qr/codeword_placement.h"
+#include "qr/data_codewords.h"
+#include "qr/error_correction_layout.h"
+#include "qr/function_modules.h"
 #include "qr/mask_choice.h"
-#include "qr/mask_patterns.h"
-#include "qr/packed_modules.h"
 #include "qr/segmentation.h"
 
 namespace qm73 {
 namespace {
 
-using qrcodegen::QrCode;
-
 // No text of more bytes fits version 40 at level L in any mode.
 constexpr std::size_t kMostBytesAnySymbolHolds = 7089;
 
-// The symbol for the smallest version of range that holds text, built with mask 0 (the
-// mask is chosen afterwards); none if no version of range holds it.
-std::optional<QrCode> encodeInRange(std::string_view text, VersionRange range) {
-  const auto segments = makeSegments(text, planSegments(text, range));
-  try {
-    return QrCode::encodeSegments(segments, QrCode::Ecc::LOW, range.first, range.last,
-                                  /*mask=*/0, /*boostEcl=*/false);
-  } catch (const qrcodegen::data_too_long&) {
-    return std::nullopt;
-  }
+long long capacityBits(int version) { return 8LL * levelLBlockLayout(version).dataCodewords(); }
+
+// Whether text is too long for range whatever its segments: no mode takes fewer than
+// 10 bits for 3 characters.
+bool tooLongForAnySegments(std::string_view text, VersionRange range) {
+  return 10 * static_cast<long long>(text.size()) / 3 > capacityBits(range.last);
 }
 
-PackedModules unmaskedModules(const QrCode& code) {
-  PackedModules masked(code.getSize());
-  for (int row = 0; row < masked.size; ++row)
-    for (int col = 0; col < masked.size; ++col) masked.set(row, col, code.getModule(col, row));
-  PackedModules unmasked(masked.size);
-  xorInto(unmasked, masked, maskLayer(code.getVersion(), code.getMask()));
-  return unmasked;
+// Whether every segment's length fits its character-count field within range.
+bool countFieldsHold(const SegmentPlan& plan, VersionRange range) {
+  for (const auto& segment : plan.segments)
+    if (segment.end - segment.begin >= std::size_t{1} << characterCountBits(segment.mode, range)) return false;
+  return true;
+}
+
+// The smallest version of range whose level-L data capacity holds plan.
+std::optional<int> smallestVersionHolding(const SegmentPlan& plan, VersionRange range) {
+  if (!countFieldsHold(plan, range)) return std::nullopt;
+  for (int version = range.first; version <= range.last; ++version)
+    if (plan.bitLength <= capacityBits(version)) return version;
+  return std::nullopt;
+}
+
+// The symbol of version carrying plan over text, before any mask.
+PackedModules unmaskedSymbol(std::string_view text, const SegmentPlan& plan, VersionRange range, int version) {
+  const auto layout = levelLBlockLayout(version);
+  const auto data = dataCodewords(text, plan, range, layout.dataCodewords());
+  auto symbol = functionPatterns(version);
+  placeCodewords(symbol, interleavedCodewords(data, layout), version);
+  return symbol;
 }
 
 }  // namespace
@@ -44,10 +54,12 @@ std::expected<QrSymbol, QrEncodeError> encodeQrSymbol(std::string_view text) {
   if (text.empty()) return std::unexpected(QrEncodeError::emptyText);
   if (text.size() > kMostBytesAnySymbolHolds) return std::unexpected(QrEncodeError::tooLong);
   for (const auto range : kVersionRanges) {
-    const auto code = encodeInRange(text, range);
-    if (!code) continue;
-    auto chosen = chooseMask(unmaskedModules(*code), code->getVersion());
-    return QrSymbol{code->getVersion(), chosen.mask, unpackModules(chosen.modules)};
+    if (tooLongForAnySegments(text, range)) continue;
+    const auto plan = planSegments(text, range);
+    const auto version = smallestVersionHolding(plan, range);
+    if (!version) continue;
+    auto chosen = chooseMask(unmaskedSymbol(text, plan, range, *version), *version);
+    return QrSymbol{*version, chosen.mask, unpackModules(chosen.modules)};
   }
   return std::unexpected(QrEncodeError::tooLong);
 }

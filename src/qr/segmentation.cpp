@@ -1,7 +1,6 @@
 #include "qr/segmentation.h"
 
 #include <limits>
-#include <string>
 
 namespace qm73 {
 namespace {
@@ -15,12 +14,16 @@ struct Run {
   long long length() const { return static_cast<long long>(end - begin); }
 };
 
-CharClass classify(char c) {
-  if (c >= '0' && c <= '9') return CharClass::digit;
-  if ((c >= 'A' && c <= 'Z') || std::string_view(" $%*+-./:").find(c) != std::string_view::npos)
-    return CharClass::alphanumeric;
-  return CharClass::other;  // every byte of a multi-byte UTF-8 character lands here
-}
+constexpr std::array<CharClass, 256> kClassOfByte = [] {
+  std::array<CharClass, 256> classes{};
+  classes.fill(CharClass::other);  // every byte of a multi-byte UTF-8 character stays here
+  for (char c = '0'; c <= '9'; ++c) classes[static_cast<unsigned char>(c)] = CharClass::digit;
+  for (char c = 'A'; c <= 'Z'; ++c) classes[static_cast<unsigned char>(c)] = CharClass::alphanumeric;
+  for (const char c : std::string_view(" $%*+-./:")) classes[static_cast<unsigned char>(c)] = CharClass::alphanumeric;
+  return classes;
+}();
+
+CharClass classify(char c) { return kClassOfByte[static_cast<unsigned char>(c)]; }
 
 std::vector<Run> splitRuns(std::string_view text) {
   std::vector<Run> runs;
@@ -133,26 +136,6 @@ SegmentPlan planSegments(std::string_view text, VersionRange range) {
     }
   }
   return plan;
-}
-
-std::vector<qrcodegen::QrSegment> makeSegments(std::string_view text, const SegmentPlan& plan) {
-  std::vector<qrcodegen::QrSegment> segments;
-  segments.reserve(plan.segments.size());
-  for (const auto& planned : plan.segments) {
-    const auto part = text.substr(planned.begin, planned.end - planned.begin);
-    switch (planned.mode) {
-      case SegmentMode::numeric:
-        segments.push_back(qrcodegen::QrSegment::makeNumeric(std::string(part).c_str()));
-        break;
-      case SegmentMode::alphanumeric:
-        segments.push_back(qrcodegen::QrSegment::makeAlphanumeric(std::string(part).c_str()));
-        break;
-      case SegmentMode::byte:
-        segments.push_back(qrcodegen::QrSegment::makeBytes({part.begin(), part.end()}));
-        break;
-    }
-  }
-  return segments;
 }
 
 }  // namespace qm73

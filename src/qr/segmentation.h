@@ -15,8 +15,6 @@
 #include <string_view>
 #include <vector>
 
-#include <qrcodegen/qrcodegen.hpp>
-
 namespace qm73 {
 
 enum class SegmentMode { numeric, alphanumeric, byte };
@@ -47,10 +45,7 @@ int characterCountBits(SegmentMode mode, VersionRange range);
 
 // The shortest segmentation of text for symbols of range. An empty text gives no segments.
 // A segment may hold more characters than its count field can express (only possible for
-// texts near the limit of the range); the symbol builder then rejects the whole range.
+// texts near the limit of the range); the symbol builder then passes over the whole range.
 SegmentPlan planSegments(std::string_view text, VersionRange range);
-
-// The library segments that encode plan over text.
-std::vector<qrcodegen::QrSegment> makeSegments(std::string_view text, const SegmentPlan& plan);
 
 }  // namespace qm73

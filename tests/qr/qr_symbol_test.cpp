@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "qr/error_correction_layout.h"
 #include "qr/mask_choice.h"
 #include "qr/mask_patterns.h"
 #include "qr/penalty.h"
@@ -122,6 +123,30 @@ TEST(QrSymbol, TextsThatCannotBeEncoded) {
   }
 }
 
+// Our encoder against the library's at every version, given the same segments, version
+// and mask: codewords, error correction blocks, interleaving, placement, function patterns,
+// version and format information must all agree module for module. The lower-case texts
+// fill each version's byte capacity exactly; the mixed ones use every mode.
+TEST(QrSymbol, SameModulesAsTheLibraryAtEveryVersion) {
+  constexpr std::string_view kLowerCase = "abcdefghijklmnopqrstuvwxyz";
+  for (int version = 1; version <= 40; ++version) {
+    const auto bytesHeld = static_cast<std::size_t>(levelLBlockLayout(version).dataCodewords() - (version < 10 ? 2 : 3));
+    const auto seed = static_cast<unsigned>(version);
+    const auto mixed = patternText(kDigits, bytesHeld / 3, seed) + patternText(kAlphanumeric, bytesHeld / 4, seed) +
+                       patternText(kBase64, bytesHeld / 4, seed) + "彩";
+    for (const auto& text : {patternText(kLowerCase, bytesHeld, seed), mixed}) {
+      const auto symbol = encodeQrSymbol(text);
+      ASSERT_TRUE(symbol.has_value()) << text.size() << " bytes";
+      if (text != mixed) {
+        EXPECT_EQ(symbol->version, version) << text.size() << " lower-case bytes";
+      }
+      const auto segments = testing::librarySegments(text, planSegments(text, rangeOf(symbol->version)));
+      ASSERT_EQ(symbol->modules, libraryModules(librarySymbol(segments, symbol->version, symbol->mask)))
+          << "version " << symbol->version << ", mask " << symbol->mask << ", " << text.size() << " bytes";
+    }
+  }
+}
+
 // Masking a copy of one encoded matrix must give exactly what the library builds when told
 // to use that mask, at every version: this holds the function-module map, the mask
 // patterns and the format information to the library's.
@@ -151,7 +176,7 @@ TEST(QrSymbol, MaskIsTheLowestPenaltyOfTheEight) {
   for (const auto& text : texts) {
     const auto symbol = encodeQrSymbol(text);
     ASSERT_TRUE(symbol.has_value()) << text;
-    const auto segments = makeSegments(text, planSegments(text, rangeOf(symbol->version)));
+    const auto segments = testing::librarySegments(text, planSegments(text, rangeOf(symbol->version)));
     int expectedMask = -1;
     long long lowest = 0;
     ModuleMatrix expectedModules;

@@ -1,8 +1,31 @@
 #include "qr_test_support.h"
 
+#include <string>
+
 #include <ZXing/ReadBarcode.h>
 
 namespace qm73::testing {
+
+std::vector<qrcodegen::QrSegment> librarySegments(std::string_view text, const SegmentPlan& plan) {
+  std::vector<qrcodegen::QrSegment> segments;
+  segments.reserve(plan.segments.size());
+  for (const auto& planned : plan.segments) {
+    const auto part = text.substr(planned.begin, planned.end - planned.begin);
+    switch (planned.mode) {
+      case SegmentMode::numeric:
+        segments.push_back(qrcodegen::QrSegment::makeNumeric(std::string(part).c_str()));
+        break;
+      case SegmentMode::alphanumeric:
+        segments.push_back(qrcodegen::QrSegment::makeAlphanumeric(std::string(part).c_str()));
+        break;
+      case SegmentMode::byte:
+        segments.push_back(qrcodegen::QrSegment::makeBytes({part.begin(), part.end()}));
+        break;
+    }
+  }
+  return segments;
+}
+
 
 ModuleMatrix libraryModules(const qrcodegen::QrCode& code) {
   ModuleMatrix modules(code.getSize());

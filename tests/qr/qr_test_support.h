@@ -1,5 +1,5 @@
 #pragma once
-// Checks on QR symbols that do not rely on the code under test: the symbol library's own
+// Checks on QR symbols that do not rely on the code under test: an independent encoder's own
 // construction at a forced version and mask, an independent decoder, and a plain drawing
 // of a module matrix.
 
@@ -12,8 +12,12 @@
 #include <qrcodegen/qrcodegen.hpp>
 
 #include "qr/module_matrix.h"
+#include "qr/segmentation.h"
 
 namespace qm73::testing {
+
+// The library's segments for plan over text.
+std::vector<qrcodegen::QrSegment> librarySegments(std::string_view text, const SegmentPlan& plan);
 
 // The modules of a symbol built entirely by the library.
 ModuleMatrix libraryModules(const qrcodegen::QrCode& code);

@@ -7,6 +7,8 @@
 #include <random>
 #include <string>
 
+#include "qr_test_support.h"
+
 namespace qm73 {
 namespace {
 
@@ -142,7 +144,7 @@ TEST(Segmentation, LibrarySegmentsCarryThePlannedBits) {
   const std::string text = "QM73:649;20261217;abcDEF+/0123456789==彩";
   for (const auto range : kVersionRanges) {
     const auto plan = planSegments(text, range);
-    const auto segments = makeSegments(text, plan);
+    const auto segments = testing::librarySegments(text, plan);
     ASSERT_EQ(segments.size(), plan.segments.size());
     EXPECT_EQ(qrcodegen::QrSegment::getTotalBits(segments, range.first), plan.bitLength)
         << "versions " << range.first << "-" << range.last;
