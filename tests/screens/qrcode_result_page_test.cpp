@@ -4,7 +4,6 @@
 #include "screens/qrcode_result_page.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <map>
@@ -46,10 +45,6 @@ class QrcodeResultPageTest : public ::testing::Test {
     ASSERT_TRUE(secrets_->write(kAccessTokenName, kToken));
     ASSERT_TRUE(standin_.bind(0));
     serving_ = std::thread([this] { standin_.serve(); });
-    // A stop before the server listens would be lost and leave serve() running: wait
-    // until it answers. The probe is the first request it records.
-    httplib::Client probe("127.0.0.1", standin_.port());
-    while (!probe.Get("/ready")) std::this_thread::yield();
     service_.emplace(std::make_shared<ApiClient>(
                          "http://127.0.0.1:" + std::to_string(standin_.port()) + standin::kBasePath, secrets_),
                      ui_);
@@ -109,13 +104,6 @@ class QrcodeResultPageTest : public ::testing::Test {
     return answer;
   }
 
-  // The issuance requests the stand-in received, after the readiness probe.
-  std::vector<standin::ReceivedRequest> issued() const {
-    auto received = standin_.received();
-    received.erase(received.begin());
-    return received;
-  }
-
   Json send(const Json& answer, const Json& event) {
     const auto sent = call(table_, "screen.send", {{"id", answer.at("id")}, {"event", event}});
     if (!sent) return Json{{"refused", sent.error().message}};
@@ -160,7 +148,7 @@ TEST_F(QrcodeResultPageTest, ElevenLinesIssueOnceAndShowTwoPages) {
   EXPECT_EQ(view["pages"][1]["lines"], Json::array({"0011: 11, 12, 14, 16, 18, 20"}));
   EXPECT_EQ(view["pages"][1]["position"], "第2頁，共2頁");
 
-  const auto received = issued();
+  const auto received = standin_.received();
   ASSERT_EQ(received.size(), 1u) << "all lines in one request";
   const auto request = Json::parse(*received[0].jsonText);
   EXPECT_EQ(request["number_per_draw"], 10);
@@ -180,7 +168,7 @@ TEST_F(QrcodeResultPageTest, SeveralPeriodsWarnFirstAndMultiplyTheTotal) {
   EXPECT_TRUE(opened["view"]["loading"]) << "the request runs while the warning is open";
   const auto shown = awaitIdle(opened);
   EXPECT_EQ(shown["view"]["heading"], Json::parse(R"x({"level":4,"text":"球號( 三合 3倍 1注 2期 共150元)"})x"));
-  const auto request = Json::parse(*issued().at(0).jsonText);
+  const auto request = Json::parse(*standin_.received().at(0).jsonText);
   EXPECT_EQ(request["multiplier"], 3);
   EXPECT_EQ(request["subtype"], 3);
 }
@@ -212,7 +200,7 @@ TEST_F(QrcodeResultPageTest, FailuresShowTheErrorDialogAndKeepThePagesHidden) {
 
 TEST_F(QrcodeResultPageTest, AnEmptyOrderStillAsksAndShowsNoPages) {
   const auto shown = awaitIdle(open({{"lottoType", "649"}, {"multiperiod", 1}, {"draws", Json::array()}}));
-  EXPECT_EQ(Json::parse(*issued().at(0).jsonText)["lotto_data"], "");
+  EXPECT_EQ(Json::parse(*standin_.received().at(0).jsonText)["lotto_data"], "");
   EXPECT_FALSE(shown["view"]["loading"]);
   EXPECT_EQ(shown["view"]["pages"], Json::array());
 }
@@ -268,7 +256,7 @@ TEST_F(QrcodeResultPageTest, RefusesInputsItCannotShow) {
                            {{"screen", "qrcode-result"}, {"args", {{"lottoType", "650"}, {"multiperiod", 1}, {"draws", Json::array()}}}});
   ASSERT_FALSE(opened);
   EXPECT_EQ(opened.error().code, error_code::kBadArguments);
-  EXPECT_TRUE(issued().empty());
+  EXPECT_TRUE(standin_.received().empty());
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ class PrintStandinTest : public ::testing::Test {
     ASSERT_TRUE(standin_.bind(0));
     server_ = std::jthread([this] { standin_.serve(); });
     client_ = std::make_unique<httplib::Client>("127.0.0.1", standin_.port());
-    while (!client_->Get("/")) std::this_thread::yield();  // until it answers
   }
   void TearDown() override { standin_.stop(); }
 

@@ -43,28 +43,25 @@ DevServer::DevServer(const CommandTable& commands, UiDispatcher& ui, AssetStore 
 
 DevServer::~DevServer() { stop(); }
 
-bool DevServer::bind(int port) {
-  port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1") : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
-  return port_ > 0;
-}
+bool DevServer::bind(int port) { return server_.bind(port); }
 
-void DevServer::serve() { server_->listen_after_bind(); }
+void DevServer::serve() { server_.serve(); }
 
-void DevServer::stop() { server_->stop(); }
+void DevServer::stop() { server_.stop(); }
 
 void DevServer::routeRequests() {
-  server_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+  server_.routes().set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
     const std::string host = req.get_header_value("Host");
     const std::string origin = req.get_header_value("Origin");
     const bool hasOrigin = req.has_header("Origin");
-    if (isOwnLoopbackRequest(host, hasOrigin ? std::optional<std::string_view>(origin) : std::nullopt, port_)) {
+    if (isOwnLoopbackRequest(host, hasOrigin ? std::optional<std::string_view>(origin) : std::nullopt, server_.port())) {
       return httplib::Server::HandlerResponse::Unhandled;
     }
     sendError(res, 403, "forbidden", "only this server's own pages may call it");
     return httplib::Server::HandlerResponse::Handled;
   });
 
-  server_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+  server_.routes().Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
     res.set_header("Cache-Control", "no-store");
     const std::string_view path = rawPath(req.target);
     if (TemporaryDocuments::owns(path)) {
@@ -82,7 +79,7 @@ void DevServer::routeRequests() {
     res.set_content(std::move(asset->bytes), asset->contentType);
   });
 
-  server_->Post(R"(/bridge/([A-Za-z0-9_.\-]+))", [this](const httplib::Request& req, httplib::Response& res) {
+  server_.routes().Post(R"(/bridge/([A-Za-z0-9_.\-]+))", [this](const httplib::Request& req, httplib::Response& res) {
     std::promise<CommandResult> settled;
     auto result = settled.get_future();
     ui_.post([this, name = req.matches[1].str(), body = req.body, &settled] {
@@ -96,7 +93,7 @@ void DevServer::routeRequests() {
     }
   });
 
-  server_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
+  server_.routes().set_error_handler([](const httplib::Request&, httplib::Response& res) {
     if (res.body.empty()) sendError(res, res.status, "http", "HTTP status " + std::to_string(res.status));
   });
 }

@@ -13,8 +13,9 @@
 #include "store/asset_store.h"
 #include "store/temporary_documents.h"
 
+#include "loopback_server.h"
+
 namespace httplib {
-class Server;
 struct Response;
 }
 
@@ -30,7 +31,7 @@ class DevServer {
 
   // Binds 127.0.0.1:port (0 picks a free port); false when the port is taken.
   bool bind(int port);
-  int port() const noexcept { return port_; }
+  int port() const noexcept { return server_.port(); }
   // Serves until stop(); call after bind().
   void serve();
   void stop();
@@ -43,8 +44,7 @@ class DevServer {
   UiDispatcher& ui_;
   AssetStore store_;
   TemporaryDocuments& documents_;
-  std::unique_ptr<httplib::Server> server_;
-  int port_ = 0;
+  LoopbackServer server_;
 };
 
 }  // namespace qm73

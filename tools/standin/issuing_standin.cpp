@@ -43,21 +43,17 @@ IssuingStandin::IssuingStandin(Credentials credentials, std::optional<TlsFiles> 
   const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
     handle(request, response);
   };
-  server_->Get(".*", handler);
-  server_->Post(".*", handler);
+  server_.routes().Get(".*", handler);
+  server_.routes().Post(".*", handler);
 }
 
 IssuingStandin::~IssuingStandin() = default;
 
-bool IssuingStandin::bind(int port) {
-  if (!server_->is_valid()) return false;
-  port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1") : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
-  return port_ > 0;
-}
+bool IssuingStandin::bind(int port) { return server_.bind(port); }
 
-void IssuingStandin::serve() { server_->listen_after_bind(); }
+void IssuingStandin::serve() { server_.serve(); }
 
-void IssuingStandin::stop() { server_->stop(); }
+void IssuingStandin::stop() { server_.stop(); }
 
 void IssuingStandin::misbehave(Fault fault, std::chrono::milliseconds delay) {
   std::lock_guard lock(mutex_);

@@ -14,8 +14,9 @@
 
 #include "issuance/cipher_key.h"
 
+#include "loopback_server.h"
+
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 }  // namespace httplib
@@ -70,7 +71,7 @@ class IssuingStandin {
 
   // Port 0 takes any free port. Listens on 127.0.0.1 only.
   bool bind(int port);
-  int port() const { return port_; }
+  int port() const { return server_.port(); }
   void serve();  // blocks until stop()
   void stop();
 
@@ -83,8 +84,7 @@ class IssuingStandin {
   void answer(const std::string& jsonText, httplib::Response& response);
 
   Credentials credentials_;
-  std::unique_ptr<httplib::Server> server_;
-  int port_ = 0;
+  LoopbackServer server_;
   mutable std::mutex mutex_;
   Fault fault_ = Fault::none;
   std::chrono::milliseconds delay_{0};

@@ -99,21 +99,18 @@ std::string printablePage(const PrintForm& form) {
 }
 
 PrintStandin::PrintStandin() : server_(std::make_unique<httplib::Server>()) {
-  server_->Post(kPrintPath, [this](const httplib::Request& request, httplib::Response& response) {
+  server_.routes().Post(kPrintPath, [this](const httplib::Request& request, httplib::Response& response) {
     handle(request, response);
   });
 }
 
 PrintStandin::~PrintStandin() = default;
 
-bool PrintStandin::bind(int port) {
-  port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1") : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
-  return port_ > 0;
-}
+bool PrintStandin::bind(int port) { return server_.bind(port); }
 
-void PrintStandin::serve() { server_->listen_after_bind(); }
+void PrintStandin::serve() { server_.serve(); }
 
-void PrintStandin::stop() { server_->stop(); }
+void PrintStandin::stop() { server_.stop(); }
 
 std::vector<PrintForm> PrintStandin::received() const {
   std::lock_guard lock(mutex_);

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "loopback_server.h"
+
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 }  // namespace httplib
@@ -42,7 +43,7 @@ class PrintStandin {
 
   // Port 0 takes any free port. Listens on 127.0.0.1 only.
   bool bind(int port);
-  int port() const { return port_; }
+  int port() const { return server_.port(); }
   void serve();  // blocks until stop()
   void stop();
 
@@ -51,8 +52,7 @@ class PrintStandin {
  private:
   void handle(const httplib::Request& request, httplib::Response& response);
 
-  std::unique_ptr<httplib::Server> server_;
-  int port_ = 0;
+  LoopbackServer server_;
   mutable std::mutex mutex_;
   std::vector<PrintForm> received_;
 };
