@@ -58,22 +58,34 @@ after(async () => {
 });
 
 // Opens the demo order and presses its package button; resolves with the page and the
-// milliseconds from the press until the first page's symbol is on the screen.
+// moment Playwright began the click.
 async function packageOrder(lottoType, lineCount, multiperiod = 1) {
   const page = await session.openPage(`/qrcode-demo/${lottoType}/${lineCount}/${multiperiod}`);
   await page.waitForSelector('app-qrcode-demo .package-button');
+  // The page notes when the button takes the click: before that, the time is Playwright's
+  // own, checking the button and sending the mouse events.
+  await page.evaluate(() => document.addEventListener('click', () => {
+    window.packageButtonPressedAt = performance.now();
+  }, { capture: true, once: true }));
   const pressed = Date.now();
   await page.click('app-qrcode-demo .package-button');
   return { page, pressed };
 }
 
+// Waits until the first page's symbol is on the screen; resolves with the milliseconds
+// since the button took the click and since Playwright began it.
 async function firstPageVisible(page, pressed) {
-  await page.waitForFunction((result) => {
+  const sincePress = await page.waitForFunction((result) => {
     const image = document.querySelector(`${result} .qrcode-image`);
-    return image && image.complete && image.naturalWidth === 275 && image.getBoundingClientRect().width > 0;
+    const shown = image && image.complete && image.naturalWidth === 275 && image.getBoundingClientRect().width > 0;
+    return shown && Math.round(performance.now() - window.packageButtonPressedAt);
   }, RESULT, { timeout: 60000 });
-  return Date.now() - pressed;
+  return { sincePress: await sincePress.jsonValue(), sinceClickBegan: Date.now() - pressed };
 }
+
+const timingLine = (lines, { sincePress, sinceClickBegan }) =>
+  `${lines} lines: first page visible ${sincePress} ms after the package button took the click ` +
+  `(${sinceClickBegan} ms after Playwright began it)`;
 
 // Where the first page's symbol sits in the slider's visible area.
 function symbolPlacement(page) {
@@ -101,8 +113,7 @@ const texts = (page, selector) => page.$$eval(selector, (nodes) => nodes.map((no
 
 test('eleven lines make two pages with their heading, lines and symbols', async () => {
   const { page, pressed } = await packageOrder('649', 11);
-  const elapsed = await firstPageVisible(page, pressed);
-  console.log(`11 lines: first page visible ${elapsed} ms after the package button`);
+  console.log(timingLine(11, await firstPageVisible(page, pressed)));
   assert.deepEqual(await texts(page, `${RESULT} .page-selector .page-button`), ['第1頁', '第2頁']);
   const headings = await texts(page, `${RESULT} .order-heading`);
   assert.deepEqual(headings, ['球號( 11注 1期 共550元 )', '球號( 11注 1期 共550元 )']);
@@ -169,8 +180,7 @@ test('several periods warn above the progress indicator', async () => {
 
 test('the largest order shows its first page', async () => {
   const { page, pressed } = await packageOrder('649', 2931);
-  const elapsed = await firstPageVisible(page, pressed);
-  console.log(`2931 lines: first page visible ${elapsed} ms after the package button`);
+  console.log(timingLine(2931, await firstPageVisible(page, pressed)));
   assert.equal((await page.$$(`${RESULT} .page-button`)).length, 294);
   // A far page is drawn once it is chosen.
   await page.$eval(`${RESULT} .page-button[value="100"]`, (button) => button.click());
