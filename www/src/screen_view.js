@@ -38,6 +38,10 @@ export class ScreenView extends HTMLElement {
   // than by attributes, such as a slider's current slide.
   afterRender(/* view */) {}
 
+  // Called once, when the view has left the page for good: for widgets that must be
+  // taken down, such as a slider's listeners.
+  leftPage() {}
+
   // The router outlet waits for this before its transition, so a screen slides in drawn.
   componentOnReady() {
     return this.#drawn.promise.then(() => this);
@@ -119,6 +123,7 @@ export class ScreenView extends HTMLElement {
   #close() {
     if (this.#closed) return;
     this.#closed = true;
+    this.leftPage();
     this.#calls = this.#calls.then(() => {
       if (this.#id !== null) invoke('screen.close', { id: this.#id }).catch(() => {});
     });

@@ -13,12 +13,11 @@ import { defineCustomElement as defineTitle } from '@ionic/core/components/ion-t
 import { defineCustomElement as defineToolbar } from '@ionic/core/components/ion-toolbar.js';
 import { html, nothing } from 'lit-html';
 import { unsafeStatic, html as staticHtml } from 'lit-html/static.js';
-import { register as registerSwiper } from 'swiper/element/bundle';
+import Swiper from 'swiper';
 import { ScreenView } from '../screen_view.js';
 
 for (const define of [defineButton, defineButtons, defineContent, defineFooter, defineHeader, defineLabel,
   defineSpinner, defineTitle, defineToolbar]) define();
-registerSwiper();
 
 // While the dialog first shows its pages it is widened, then returns to its own width.
 const WIDE_DIALOG_MILLISECONDS = 500;
@@ -28,6 +27,11 @@ class QrcodeResultView extends ScreenView {
 
   #pagesShown = false;
   #revealedPage = 0;
+  // The slider works on the slides lit-html draws: made once the pages show, told when
+  // their number changes, destroyed with the view.
+  #swiper = null;
+  #slideCount = 0;
+  #pageIndex = 0; // the model's, as last drawn
 
   screenArgs() {
     return this.inputs;
@@ -69,11 +73,13 @@ class QrcodeResultView extends ScreenView {
         ${view.pages.map((page, index) => html`<button class="page-button" role="tab" value=${index}
           aria-selected=${index === view.pageIndex ? 'true' : 'false'}>${page.label}</button>`)}
       </div>
-      <swiper-container class="page-slider" @swiperslidechange=${(e) => this.#swiped(e, view)}>
-        ${view.pages.map((page) => html`<swiper-slide>
-          ${page.lines ? this.#slide(view.heading, page, view.hint) : nothing}
-        </swiper-slide>`)}
-      </swiper-container>
+      <div class="swiper page-slider">
+        <div class="swiper-wrapper">
+          ${view.pages.map((page) => html`<div class="swiper-slide">
+            ${page.lines ? this.#slide(view.heading, page, view.hint) : nothing}
+          </div>`)}
+        </div>
+      </div>
     `;
   }
 
@@ -95,22 +101,32 @@ class QrcodeResultView extends ScreenView {
     this.send({ op: 'changePage', index });
   }
 
-  #swiped(event, view) {
-    const index = event.detail?.[0]?.activeIndex ?? this.#slider()?.swiper?.activeIndex;
-    if (index !== undefined && index !== view.pageIndex) this.send({ op: 'changePage', index });
-  }
-
-  #slider() {
-    return this.querySelector('swiper-container');
+  #swiped(swiper) {
+    if (swiper.activeIndex !== this.#pageIndex) this.send({ op: 'changePage', index: swiper.activeIndex });
   }
 
   // After every drawing the slider and the selector show the model's page.
-  async afterRender(view) {
-    const slider = this.#slider();
+  afterRender(view) {
+    this.#pageIndex = view.pageIndex;
+    const slider = this.querySelector('.page-slider');
     if (!slider || view.loading) return;
     this.#revealSelectedButton(view.pageIndex);
-    await customElements.whenDefined('swiper-container');
-    if (slider.swiper && slider.swiper.activeIndex !== view.pageIndex) slider.swiper.slideTo(view.pageIndex);
+    if (!this.#swiper) this.#createSlider(slider, view);
+    else if (this.#slideCount !== view.pages.length) this.#swiper.update();
+    this.#slideCount = view.pages.length;
+    if (this.#swiper.activeIndex !== view.pageIndex) this.#swiper.slideTo(view.pageIndex);
+  }
+
+  #createSlider(slider, view) {
+    this.#swiper = new Swiper(slider, {
+      initialSlide: view.pageIndex,
+      on: { slideChange: (swiper) => this.#swiped(swiper) },
+    });
+  }
+
+  leftPage() {
+    this.#swiper?.destroy();
+    this.#swiper = null;
   }
 
   #revealSelectedButton(pageIndex) {
