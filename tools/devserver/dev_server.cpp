@@ -38,9 +38,6 @@ std::string_view rawPath(const std::string& target) {
 
 DevServer::DevServer(const CommandTable& commands, UiDispatcher& ui, AssetStore store, TemporaryDocuments& documents)
     : commands_(commands), ui_(ui), store_(store), documents_(documents), server_(std::make_unique<httplib::Server>()) {
-  // A reply goes out as headers then body: without this the body waits for the browser's
-  // delayed acknowledgement of the headers, some 40 ms on every call.
-  server_->set_tcp_nodelay(true);
   routeRequests();
 }
 

@@ -6,7 +6,11 @@
 
 namespace qm73 {
 
-LoopbackServer::LoopbackServer(std::unique_ptr<httplib::Server> server) : server_(std::move(server)) {}
+LoopbackServer::LoopbackServer(std::unique_ptr<httplib::Server> server) : server_(std::move(server)) {
+  // A reply goes out as headers, then body: without this the body waits for the peer's
+  // delayed acknowledgement of the headers, some 40 ms on every bridge call and issuance.
+  server_->set_tcp_nodelay(true);
+}
 
 LoopbackServer::~LoopbackServer() = default;
 

@@ -40,9 +40,6 @@ void dropConnection(httplib::Response& response) {
 
 IssuingStandin::IssuingStandin(Credentials credentials, std::optional<TlsFiles> tls)
     : credentials_(std::move(credentials)), server_(makeServer(tls)) {
-  // As a real service does: the reply's body does not wait for the client to acknowledge
-  // its headers.
-  server_->set_tcp_nodelay(true);
   const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
     handle(request, response);
   };
