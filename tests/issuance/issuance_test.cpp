@@ -13,16 +13,15 @@
 #include "issuance/open_api_client.h"
 #include "issuance/service_settings.h"
 #include "issuance/qr_code_service.h"
-#include "issuing_standin.h"
-#include "temp_directory.h"
+#include "serving_issuing_standin.h"
 
 namespace qm73 {
 namespace {
 
 using standin::Fault;
 
-constexpr const char* kKeyHex = "8f2a6c1e0b9d47f3a5c8e1d2b4f60718";
-constexpr const char* kToken = "counter-7-token";
+using testing::kStandinKeyHex;
+using testing::kStandinToken;
 
 std::vector<Draw> lines649(int count) {
   std::vector<Draw> draws;
@@ -36,18 +35,9 @@ std::vector<Draw> lines649(int count) {
 class IssuanceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(secrets_->write(kApiCipherKeyName, kKeyHex));
-    ASSERT_TRUE(secrets_->write(kAccessTokenName, kToken));
-    ASSERT_TRUE(standin_.bind(0));
-    serving_ = std::thread([this] { standin_.serve(); });
-    api_ = std::make_shared<ApiClient>("http://127.0.0.1:" + std::to_string(standin_.port()) + standin::kBasePath,
-                                       secrets_);
+    ASSERT_TRUE(issuing_.start());
+    api_ = issuing_.client();
     service_.emplace(api_, ui_);
-  }
-  void TearDown() override {
-    service_.reset();
-    standin_.stop();
-    serving_.join();
   }
 
   ApiResult issue(QrCodeRequest request) {
@@ -63,10 +53,9 @@ class IssuanceTest : public ::testing::Test {
     return received.empty() ? standin::ReceivedRequest{} : received.front();
   }
 
-  testing::TempDirectory config_;
-  std::shared_ptr<FileSecretStore> secrets_ = std::make_shared<FileSecretStore>(config_.path());
-  standin::IssuingStandin standin_{{*parseCipherKey(kKeyHex), kToken}};
-  std::thread serving_;
+  testing::ServingIssuingStandin issuing_;
+  standin::IssuingStandin& standin_ = issuing_.standin();
+  FileSecretStore& secrets_ = issuing_.secrets();
   SerialTaskQueue ui_;
   std::shared_ptr<ApiClient> api_;
   std::optional<QrCodeService> service_;
@@ -135,7 +124,7 @@ TEST_F(IssuanceTest, GetSendsNoBodyAndNoContentType) {
 }
 
 TEST_F(IssuanceTest, WithoutACredentialTheHeaderSaysBearerNull) {
-  ASSERT_TRUE(secrets_->clear(kAccessTokenName));
+  ASSERT_TRUE(secrets_.clear(kAccessTokenName));
   const auto result = issue649(3);
   ASSERT_FALSE(result);
   EXPECT_EQ(result.error(), "授權失敗，請重新登入");
@@ -214,18 +203,18 @@ TEST_F(IssuanceTest, ARequestInFlightWhenTheServiceGoesIsDropped) {
 }
 
 TEST_F(IssuanceTest, AMissingOrBadKeyFailsClearlyAndANewKeyTakesEffect) {
-  ASSERT_TRUE(secrets_->clear(kApiCipherKeyName));
+  ASSERT_TRUE(secrets_.clear(kApiCipherKeyName));
   auto result = issue649(1);
   ASSERT_FALSE(result);
   EXPECT_NE(result.error().find("尚未設定加密金鑰"), std::string::npos) << result.error();
 
-  ASSERT_TRUE(secrets_->write(kApiCipherKeyName, "8f2a6c1e0b9d47f3"));
+  ASSERT_TRUE(secrets_.write(kApiCipherKeyName, "8f2a6c1e0b9d47f3"));
   result = issue649(1);
   ASSERT_FALSE(result);
   EXPECT_NE(result.error().find("16 位元組"), std::string::npos) << result.error();
   EXPECT_TRUE(standin_.received().empty()) << "nothing goes out without a key";
 
-  ASSERT_TRUE(secrets_->write(kApiCipherKeyName, kKeyHex));
+  ASSERT_TRUE(secrets_.write(kApiCipherKeyName, kStandinKeyHex));
   result = issue649(1);
   EXPECT_TRUE(result) << result.error();
 }
@@ -247,9 +236,9 @@ TEST_F(IssuanceTest, TwoThousandLinesGoAsOneRequestAndComeBackAsTwoHundredPayloa
 }
 
 TEST_F(IssuanceTest, TheProgramsClientComesFromTheCounterConfiguration) {
-  const testing::ScopedEnvironment chosen("QM73_DEALER_CONFIG_DIR", config_.path().c_str());
-  const std::string address = "http://127.0.0.1:" + std::to_string(standin_.port()) + standin::kBasePath;
-  ASSERT_TRUE(saveAddressSetting(config_.path(), kApiUrlName, address));
+  const auto& config = issuing_.configDirectory();
+  const testing::ScopedEnvironment chosen("QM73_DEALER_CONFIG_DIR", config.c_str());
+  ASSERT_TRUE(saveAddressSetting(config, kApiUrlName, issuing_.baseUrl()));
   const auto client = openApiClient();
   ASSERT_TRUE(client) << client.error();
   const auto result = (*client)->post(kGenQrCodePath, issuanceBody({.lottoType = "539", .numberPerDraw = 10,
@@ -258,7 +247,7 @@ TEST_F(IssuanceTest, TheProgramsClientComesFromTheCounterConfiguration) {
   ASSERT_TRUE(result) << result.error();
   EXPECT_EQ(*result, Json::array({"QM73|539|1|1|0102030405"}));
 
-  std::ofstream(serviceSettingsFile(config_.path())) << R"({"apiUrl":"http://issuer.example.com/qrcodeapi"})";
+  std::ofstream(serviceSettingsFile(config)) << R"({"apiUrl":"http://issuer.example.com/qrcodeapi"})";
   const auto refused = openApiClient();
   ASSERT_FALSE(refused);
   EXPECT_NE(refused.error().find("HTTPS"), std::string::npos) << refused.error();
@@ -273,11 +262,12 @@ TEST(IssuanceTls, RefusesACertificateItCannotVerify) {
                                privateKey.string() + "' -out '" + certificate.string() + "' 2>/dev/null";
   ASSERT_EQ(std::system(generate.c_str()), 0);
 
-  standin::IssuingStandin standin({*parseCipherKey(kKeyHex), kToken}, standin::TlsFiles{certificate, privateKey});
+  standin::IssuingStandin standin({*parseCipherKey(kStandinKeyHex), kStandinToken},
+                                  standin::TlsFiles{certificate, privateKey});
   ASSERT_TRUE(standin.bind(0));
   std::thread serving([&standin] { standin.serve(); });
   auto secrets = std::make_shared<FileSecretStore>(files.path());
-  ASSERT_TRUE(secrets->write(kApiCipherKeyName, kKeyHex));
+  ASSERT_TRUE(secrets->write(kApiCipherKeyName, kStandinKeyHex));
   ApiClient api("https://localhost:" + std::to_string(standin.port()) + standin::kBasePath, secrets);
 
   const auto result = api.post(kGenQrCodePath, Json{{"lotto_data", "010203040506"}}, true);

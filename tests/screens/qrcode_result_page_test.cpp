@@ -9,11 +9,9 @@
 #include <map>
 #include <thread>
 
-#include "../issuance/temp_directory.h"
+#include "../issuance/serving_issuing_standin.h"
 #include "command_caller.h"
-#include "issuance/file_secret_store.h"
 #include "issuance/print_document.h"
-#include "issuing_standin.h"
 #include "manual_dispatcher.h"
 #include "qr/qrcode_image.h"
 #include "screens/screen_registry.h"
@@ -24,8 +22,6 @@ namespace {
 using standin::Fault;
 using testing::call;
 
-constexpr const char* kKeyHex = "8f2a6c1e0b9d47f3a5c8e1d2b4f60718";
-constexpr const char* kToken = "counter-7-token";
 constexpr const char* kPrintUrl = "http://127.0.0.1:8102/wp-content/plugins/qm73-lottoQRCode/getQRCode_V4.php";
 
 // Lines given unsorted, as the package methods may leave them.
@@ -41,13 +37,8 @@ Json unsortedLines649(int count) {
 class QrcodeResultPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(secrets_->write(kApiCipherKeyName, kKeyHex));
-    ASSERT_TRUE(secrets_->write(kAccessTokenName, kToken));
-    ASSERT_TRUE(standin_.bind(0));
-    serving_ = std::thread([this] { standin_.serve(); });
-    service_.emplace(std::make_shared<ApiClient>(
-                         "http://127.0.0.1:" + std::to_string(standin_.port()) + standin::kBasePath, secrets_),
-                     ui_);
+    ASSERT_TRUE(issuing_.start());
+    service_.emplace(issuing_.client(), ui_);
     auto registry = std::make_shared<ScreenRegistry>(ui_);
     registry->addKind("qrcode-result", [this](const Json& args, ScreenUpdater updater) {
       auto screen = QrcodeResultPage::open(
@@ -72,8 +63,6 @@ class QrcodeResultPageTest : public ::testing::Test {
     registry_.reset();
     table_ = CommandTable();
     service_.reset();
-    standin_.stop();
-    serving_.join();
   }
 
   Json open(const Json& args) {
@@ -110,10 +99,8 @@ class QrcodeResultPageTest : public ::testing::Test {
     return *sent;
   }
 
-  testing::TempDirectory config_;
-  std::shared_ptr<FileSecretStore> secrets_ = std::make_shared<FileSecretStore>(config_.path());
-  standin::IssuingStandin standin_{{*parseCipherKey(kKeyHex), kToken}};
-  std::thread serving_;
+  testing::ServingIssuingStandin issuing_;
+  standin::IssuingStandin& standin_ = issuing_.standin();
   testing::ManualDispatcher ui_;
   std::optional<QrCodeService> service_;
   // The print hand-off documents the screen published, by address.
