@@ -182,6 +182,17 @@ test('the largest order shows its first page', async () => {
   const { page, pressed } = await packageOrder('649', 2931);
   console.log(timingLine(2931, await firstPageVisible(page, pressed)));
   assert.equal((await page.$$(`${RESULT} .page-button`)).length, 294);
+  // A swipe while the other pages are still being drawn moves the slider once, to the next
+  // page, and never back.
+  await page.$eval(`${RESULT} .page-slider`, (slider) => {
+    window.slidesShown = [];
+    slider.swiper.on('slideChange', (swiper) => window.slidesShown.push(swiper.activeIndex));
+  });
+  await dragSlider(page, -400);
+  await page.waitForFunction((result) =>
+    document.querySelector(`${result} .page-button[aria-selected="true"]`).value === '1', RESULT);
+  await page.waitForTimeout(1000); // drawing goes on meanwhile
+  assert.deepEqual(await page.evaluate(() => window.slidesShown), [1]);
   // A far page is drawn once it is chosen.
   await page.$eval(`${RESULT} .page-button[value="100"]`, (button) => button.click());
   await page.waitForFunction((result) => {

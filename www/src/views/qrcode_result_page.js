@@ -32,6 +32,10 @@ class QrcodeResultView extends ScreenView {
   #swiper = null;
   #slideCount = 0;
   #pageIndex = 0; // the model's, as last drawn
+  // While the operator holds the slider, or a page they swiped to is not yet the model's,
+  // updates drawn meanwhile (pictures finished in the background) must not move it back.
+  #touching = false;
+  #swipesInFlight = 0;
 
   screenArgs() {
     return this.inputs;
@@ -102,7 +106,18 @@ class QrcodeResultView extends ScreenView {
   }
 
   #swiped(swiper) {
-    if (swiper.activeIndex !== this.#pageIndex) this.send({ op: 'changePage', index: swiper.activeIndex });
+    if (swiper.activeIndex === this.#pageIndex) return;
+    this.#swipesInFlight += 1;
+    this.send({ op: 'changePage', index: swiper.activeIndex }).finally(() => {
+      this.#swipesInFlight -= 1;
+      this.#showModelPage();
+    });
+  }
+
+  #showModelPage() {
+    const swiper = this.#swiper;
+    if (!swiper || this.#touching || this.#swipesInFlight > 0) return;
+    if (swiper.activeIndex !== this.#pageIndex) swiper.slideTo(this.#pageIndex);
   }
 
   // After every drawing the slider and the selector show the model's page.
@@ -114,13 +129,20 @@ class QrcodeResultView extends ScreenView {
     if (!this.#swiper) this.#createSlider(slider, view);
     else if (this.#slideCount !== view.pages.length) this.#swiper.update();
     this.#slideCount = view.pages.length;
-    if (this.#swiper.activeIndex !== view.pageIndex) this.#swiper.slideTo(view.pageIndex);
+    this.#showModelPage();
   }
 
   #createSlider(slider, view) {
     this.#swiper = new Swiper(slider, {
       initialSlide: view.pageIndex,
-      on: { slideChange: (swiper) => this.#swiped(swiper) },
+      on: {
+        slideChange: (swiper) => this.#swiped(swiper),
+        touchStart: () => { this.#touching = true; },
+        touchEnd: () => {
+          this.#touching = false;
+          this.#showModelPage();
+        },
+      },
     });
   }
 
