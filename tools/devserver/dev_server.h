@@ -5,14 +5,12 @@
 // POST /bridge/<command> takes the arguments as JSON and answers the command's JSON, or
 // an error status with {code, message}.
 
-#include <memory>
 #include <string>
 
 #include "bridge/command_table.h"
 #include "bridge/ui_dispatcher.h"
 #include "store/asset_store.h"
 #include "store/temporary_documents.h"
-
 #include "loopback_server.h"
 
 namespace httplib {

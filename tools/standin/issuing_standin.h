@@ -6,14 +6,12 @@
 
 #include <chrono>
 #include <filesystem>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "issuance/cipher_key.h"
-
 #include "loopback_server.h"
 
 namespace httplib {

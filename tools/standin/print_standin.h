@@ -4,7 +4,6 @@
 // answers with a printable page of the payloads as QR codes beside their lines, so the
 // whole chain from the result screen to paper can be seen. Tests read back the forms.
 
-#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
