@@ -19,8 +19,34 @@ Json openWindow(std::string id, std::string url, std::string title) {
   return {{"kind", "openWindow"}, {"id", std::move(id)}, {"url", std::move(url)}, {"title", std::move(title)}};
 }
 
-Json openResult(Json inputs) { return {{"kind", "openResult"}, {"inputs", std::move(inputs)}}; }
+Json openResult(std::uint64_t order) {
+  return {{"kind", "openResult"}, {"order", order}, {"refusedAlert", {{"header", "錯誤"}, {"button", "OK"}}}};
+}
 
 Json log(std::string line) { return {{"kind", "log"}, {"line", std::move(line)}}; }
+
+Json prompt(const NumberPrompt& prompt, Json answer, Json cancel) {
+  return {{"kind", "prompt"},
+          {"header", prompt.header},
+          {"message", prompt.message},
+          {"input",
+           {{"name", prompt.inputName}, {"placeholder", prompt.placeholder}, {"min", prompt.min}, {"max", prompt.max}}},
+          {"cancelText", prompt.cancelText},
+          {"okText", prompt.okText},
+          {"answer", std::move(answer)},
+          {"cancel", std::move(cancel)}};
+}
+
+Json choiceDialogs(const std::vector<ChoiceDialog>& dialogs, Json answer) {
+  Json shown = Json::array();
+  for (const auto& dialog : dialogs) {
+    shown.push_back({{"title", dialog.title},
+                     {"options", dialog.options},
+                     {"value", dialog.value},
+                     {"cancelText", dialog.cancelText},
+                     {"okText", dialog.okText}});
+  }
+  return {{"kind", "choiceDialogs"}, {"dialogs", std::move(shown)}, {"answer", std::move(answer)}};
+}
 
 }  // namespace qm73::effect

@@ -8,15 +8,27 @@
 //   navigate    {path, direction}           move to a route: "forward" pushes a screen,
 //                                           "back" returns to the one beneath
 //   openWindow  {id, url, title}            a print window (a new tab in a browser)
-//   openResult  {inputs}                    the QR result screen, as a modal dialog
+//   openResult  {order, refusedAlert}       the QR result screen for a handed-over order
+//                                           (order_hand_over.h), as a modal dialog; when
+//                                           the screen cannot open, the dialog closes and
+//                                           shows the alert {header, button} with the
+//                                           refusal's message
 //   log         {line}                      a line for the diagnostic log, never shown
+//   prompt      {header, message, input {name, placeholder, min, max}, cancelText,
+//                okText, answer, cancel}    a modal asking for one number
+//   choiceDialogs {dialogs: [{title, options [{value, label}], value, cancelText,
+//                okText}], answer}          modal single-choice dialogs, one after another
 //
-// Dialogs that ask the operator something (prompt, choiceDialogs) carry the event the
-// view sends back with the answer, {"answer": {"op": ...}}; the view adds the chosen
-// value as "value" and sends nothing when the operator cancels. openResult carries the
-// inputs the view opens the result screen with, as a modal over the current screen.
+// Dialogs that ask the operator something carry the event the view sends back with the
+// answer, "answer": {"op": ...}. A prompt's answer gets the input's text as "value" (as
+// typed: the model reads it); a prompt's "cancel" event, when not null, is sent when the
+// operator closes it any other way. choiceDialogs' answer gets "values", the chosen
+// option's value of every dialog in order, once the last one is confirmed; any other
+// close of any dialog ends them all and sends nothing.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "bridge/json.h"
 
@@ -33,8 +45,30 @@ Json toast(std::string message);
 Json alert(std::string header, std::string message, std::string button);
 Json navigateForward(std::string path);
 Json openWindow(std::string id, std::string url, std::string title);
-Json openResult(Json inputs);
+Json openResult(std::uint64_t order);
 Json log(std::string line);
+
+struct NumberPrompt {
+  std::string header;
+  std::string message;
+  std::string inputName;
+  std::string placeholder;
+  long long min;
+  long long max;
+  std::string cancelText = "取消";
+  std::string okText = "確定";
+};
+// cancel: the event for a close other than okText; null sends nothing.
+Json prompt(const NumberPrompt& prompt, Json answer, Json cancel = nullptr);
+
+struct ChoiceDialog {
+  std::string title;
+  Json options;  // [{value, label}]
+  Json value;    // the option chosen when the dialog opens
+  std::string cancelText = "取消";
+  std::string okText = "確定";
+};
+Json choiceDialogs(const std::vector<ChoiceDialog>& dialogs, Json answer);
 
 }  // namespace effect
 }  // namespace qm73

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "model/draw_json.h"
 #include "model/list_ops.h"
 
 namespace qm73 {
@@ -35,18 +34,20 @@ std::expected<int, BridgeError> wholeNumber(const Json& args, const char* name, 
 
 }  // namespace
 
-std::expected<std::unique_ptr<Screen>, BridgeError> QrcodeDemoPage::open(const Json& args) {
+std::expected<std::unique_ptr<Screen>, BridgeError> QrcodeDemoPage::open(const Json& args,
+                                                                        std::shared_ptr<OrderHandOver> orders) {
   const auto lottoType = args.value("lottoType", Json()).is_string() ? args["lottoType"].get<std::string>() : "";
   if (!findGame(lottoType)) return std::unexpected(BridgeError{error_code::kBadArguments, "no game has the code " + lottoType});
   const auto lineCount = wholeNumber(args, "lineCount", 0, kLargestDemoOrder);
   if (!lineCount) return std::unexpected(lineCount.error());
   const auto multiperiod = wholeNumber(args, "multiperiod", 1, 10);
   if (!multiperiod) return std::unexpected(multiperiod.error());
-  return std::make_unique<QrcodeDemoPage>(lottoType, *lineCount, *multiperiod);
+  return std::make_unique<QrcodeDemoPage>(lottoType, *lineCount, *multiperiod, std::move(orders));
 }
 
-QrcodeDemoPage::QrcodeDemoPage(LottoType lottoType, int lineCount, int multiperiod)
-    : lottoType_(std::move(lottoType)), lineCount_(lineCount), multiperiod_(multiperiod) {}
+QrcodeDemoPage::QrcodeDemoPage(LottoType lottoType, int lineCount, int multiperiod,
+                               std::shared_ptr<OrderHandOver> orders)
+    : lottoType_(std::move(lottoType)), lineCount_(lineCount), multiperiod_(multiperiod), orders_(std::move(orders)) {}
 
 Json QrcodeDemoPage::view() const {
   const auto& game = *findGame(lottoType_);
@@ -61,22 +62,21 @@ EventResult QrcodeDemoPage::handle(const Json& event) {
   return std::unexpected(unknownEvent(event));
 }
 
-Effects QrcodeDemoPage::packageClick() const {
+Effects QrcodeDemoPage::packageClick() {
   const auto& game = *findGame(lottoType_);
   const bool playType = hasPlayType(game);
+  QrcodeResultInputs order{lottoType_, multiperiod_, {}, false, std::nullopt, std::nullopt};
+  if (playType) {
+    order.subtype = kDemoSubtype;
+    order.multiplier = 1;
+  }
   const int pick = playType ? kDemoSubtype : game.selectCount;
-  Json draws = Json::array();
   for (int i = 0; i < lineCount_; ++i) {
     Draw draw{sampleSize(rangeInclusive(1, game.numbersCount), pick), std::nullopt, std::nullopt};
     if (lottoType_ == "638") draw.zone2Numbers = sampleSize(rangeInclusive(1, ZONE2_COUNT), 1);
-    draws.push_back(draw);
+    order.draws.push_back(std::move(draw));
   }
-  Json inputs = {{"lottoType", lottoType_}, {"multiperiod", multiperiod_}, {"draws", std::move(draws)}};
-  if (playType) {
-    inputs["subtype"] = kDemoSubtype;
-    inputs["multiplier"] = 1;
-  }
-  return Effects::array({effect::openResult(std::move(inputs))});
+  return Effects::array({orders_->handOver(std::move(order))});
 }
 
 }  // namespace qm73

@@ -7,7 +7,10 @@
 // Events: {"op": "package"}
 // View:   {title, description, button}
 
+#include <memory>
+
 #include "model/game_table.h"
+#include "screens/order_hand_over.h"
 #include "screens/screen.h"
 
 namespace qm73 {
@@ -15,20 +18,22 @@ namespace qm73 {
 class QrcodeDemoPage final : public Screen {
  public:
   // args: {lottoType, lineCount (0..3000), multiperiod (1..10)}, as route texts or numbers.
-  static std::expected<std::unique_ptr<Screen>, BridgeError> open(const Json& args);
+  static std::expected<std::unique_ptr<Screen>, BridgeError> open(const Json& args,
+                                                                  std::shared_ptr<OrderHandOver> orders);
 
-  QrcodeDemoPage(LottoType lottoType, int lineCount, int multiperiod);
+  QrcodeDemoPage(LottoType lottoType, int lineCount, int multiperiod, std::shared_ptr<OrderHandOver> orders);
 
   Json view() const override;
   EventResult handle(const Json& event) override;
 
   // The openResult effect for a fresh random order.
-  Effects packageClick() const;
+  Effects packageClick();
 
  private:
   LottoType lottoType_;
   int lineCount_;
   int multiperiod_;
+  std::shared_ptr<OrderHandOver> orders_;
 };
 
 }  // namespace qm73

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model/combination_count.h"
-#include "model/draw_json.h"
 #include "model/formatting.h"
 
 namespace qm73 {
@@ -11,34 +10,44 @@ namespace {
 
 using Refusal = std::unexpected<std::string>;
 
-std::expected<int, std::string> countMember(const Json& args, const char* name, int lowest, int highest) {
-  const auto member = args.find(name);
-  if (member == args.end() || !member->is_number_integer())
-    return Refusal(std::string(name) + " must be a whole number");
-  const auto value = member->get<long long>();
-  if (value < lowest || value > highest)
-    return Refusal(std::string(name) + " must be from " + std::to_string(lowest) + " to " + std::to_string(highest));
-  return static_cast<int>(value);
+std::string lineName(std::size_t index) { return "第" + std::to_string(index + 1) + "注"; }
+
+// Each number within 1..highest and none twice.
+std::expected<void, std::string> checkNumbers(const std::vector<int>& numbers, int highest, const std::string& what) {
+  std::vector<int> sorted = numbers;
+  std::ranges::sort(sorted);
+  if (!sorted.empty() && (sorted.front() < 1 || sorted.back() > highest))
+    return Refusal(what + "須在1到" + std::to_string(highest) + "之間");
+  if (std::ranges::adjacent_find(sorted) != sorted.end()) return Refusal(what + "重複");
+  return {};
 }
 
-// An absent or null member gives no value.
-std::expected<std::optional<int>, std::string> optionalCountMember(const Json& args, const char* name, int lowest,
-                                                                   int highest) {
-  const auto member = args.find(name);
-  if (member == args.end() || member->is_null()) return std::optional<int>();
-  auto value = countMember(args, name, lowest, highest);
-  if (!value) return Refusal(value.error());
-  return std::optional<int>(*value);
-}
-
-std::expected<std::vector<Draw>, std::string> drawsMember(const Json& args) {
-  const auto member = args.find("draws");
-  if (member == args.end() || !member->is_array()) return Refusal("draws must be a list of lines");
-  try {
-    return member->get<std::vector<Draw>>();
-  } catch (const nlohmann::json::exception& e) {
-    return Refusal(std::string("draws holds a malformed line: ") + e.what());
+std::expected<void, std::string> checkLine(const Draw& draw, std::size_t index, const QrcodeResultInputs& order,
+                                           const GameSpec& game) {
+  const auto name = lineName(index);
+  const auto size = static_cast<int>(draw.numbers.size());
+  const int pick = order.subtype.value_or(game.selectCount);
+  if (order.isSystem ? (size < pick || size > game.systemMaxSelectCount) : size != pick)
+    return Refusal(name + "的號碼數量不符");
+  if (auto checked = checkNumbers(draw.numbers, game.numbersCount, name + "的號碼"); !checked) return checked;
+  const bool secondZone = order.lottoType == "638";
+  if (!secondZone) {
+    if (draw.zone2Numbers) return Refusal(name + "不應有第二區號碼");
+    return {};
   }
+  if (!draw.zone2Numbers || draw.zone2Numbers->empty()) return Refusal(name + "缺少第二區號碼");
+  if (!order.isSystem && draw.zone2Numbers->size() != 1) return Refusal(name + "的第二區號碼數量不符");
+  return checkNumbers(*draw.zone2Numbers, ZONE2_COUNT, name + "的第二區號碼");
+}
+
+std::expected<void, std::string> checkPlayType(const QrcodeResultInputs& order, const GameSpec& game) {
+  if (!hasPlayType(game)) {
+    if (order.subtype || order.multiplier) return Refusal(std::string(game.name) + "沒有玩法與倍數");
+    return {};
+  }
+  if (!order.subtype || *order.subtype < 2 || *order.subtype > 4) return Refusal("請選擇二合、三合或四合");
+  if (!order.multiplier || *order.multiplier < 1 || *order.multiplier > 10) return Refusal("倍數須為1到10倍");
+  return {};
 }
 
 std::uint64_t expandedBets(const Draw& draw, long long pick) {
@@ -48,41 +57,19 @@ std::uint64_t expandedBets(const Draw& draw, long long pick) {
 
 }  // namespace
 
-std::expected<QrcodeResultInputs, std::string> parseQrcodeResultInputs(const Json& args) {
-  if (!args.is_object()) return Refusal("the result screen's inputs must be an object");
-  QrcodeResultInputs inputs;
-  const auto lottoType = args.find("lottoType");
-  if (lottoType == args.end() || !lottoType->is_string()) return Refusal("lottoType must be text");
-  inputs.lottoType = lottoType->get<std::string>();
-  const auto* game = findGame(inputs.lottoType);
-  if (!game) return Refusal("no game has the code " + inputs.lottoType);
-
-  const auto multiperiod = countMember(args, "multiperiod", 1, 10);
-  if (!multiperiod) return Refusal(multiperiod.error());
-  inputs.multiperiod = *multiperiod;
-  auto draws = drawsMember(args);
-  if (!draws) return Refusal(draws.error());
-  inputs.draws = std::move(*draws);
-  const auto isSystem = args.find("isSystem");
-  if (isSystem != args.end() && !isSystem->is_null() && !isSystem->is_boolean())
-    return Refusal("isSystem must be true or false");
-  inputs.isSystem = isSystem != args.end() && isSystem->is_boolean() && isSystem->get<bool>();
-
-  const auto subtype = optionalCountMember(args, "subtype", 2, 4);
-  if (!subtype) return Refusal(subtype.error());
-  const auto multiplier = optionalCountMember(args, "multiplier", 1, 10);
-  if (!multiplier) return Refusal(multiplier.error());
-  inputs.subtype = *subtype;
-  inputs.multiplier = *multiplier;
-  if (!hasPlayType(*game) && (inputs.subtype || inputs.multiplier))
-    return Refusal("game " + inputs.lottoType + " has no play type or stake multiple");
-  if (inputs.subtype.has_value() != inputs.multiplier.has_value())
-    return Refusal("subtype and multiplier come together");
-  // Without a play type a system entry of these games has no bet size to expand by.
-  if (hasPlayType(*game) && inputs.isSystem && !inputs.subtype)
-    return Refusal("a system entry of game " + inputs.lottoType + " needs its subtype");
-  return inputs;
+std::expected<void, std::string> checkOrder(const QrcodeResultInputs& order) {
+  const GameSpec* game = findGame(order.lottoType);
+  if (!game) return Refusal("沒有這個彩種");
+  if (order.multiperiod < 1 || order.multiperiod > 10) return Refusal("期數須為1到10期");
+  if (auto checked = checkPlayType(order, *game); !checked) return checked;
+  if (order.draws.empty()) return Refusal("沒有任何投注號碼");
+  for (std::size_t index = 0; index < order.draws.size(); ++index) {
+    if (auto checked = checkLine(order.draws[index], index, order, *game); !checked) return checked;
+  }
+  return {};
 }
+
+std::string orderRefusal(const std::string& reason) { return "無法產生QR Code: " + reason; }
 
 void sortDraws(std::vector<Draw>& draws) {
   for (auto& draw : draws) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "bridge/json.h"
 #include "model/draw.h"
 #include "model/game_table.h"
 
@@ -22,11 +21,16 @@ struct QrcodeResultInputs {
   std::optional<int> multiplier;  // "6492" and "5392" only: the stake multiple, 1..10
 };
 
-// The inputs from the view's JSON: {lottoType, multiperiod, draws, isSystem?, subtype?,
-// multiplier?}. Refused with a message naming the member for a game code that names no
-// game, a count out of its range, a malformed line, a play type or multiple on a game
-// without them, or a system entry of a play-type game without its play type.
-std::expected<QrcodeResultInputs, std::string> parseQrcodeResultInputs(const Json& args);
+// Whether the result screen may issue the order, or the reason it may not, in the
+// operator's words: a game that does not exist, periods outside 1..10, no lines, a play
+// type or multiple where the game has none (or missing where it needs them), a number
+// outside its zone, a number twice on a line, a simple line not of the bet size, a system
+// line smaller than the bet size or larger than the game allows, a "638" line without
+// its second zone (a simple line holds exactly one), or a second zone on any other game.
+std::expected<void, std::string> checkOrder(const QrcodeResultInputs& order);
+
+// The text of the "錯誤" alert for an order the result screen refuses.
+std::string orderRefusal(const std::string& reason);
 
 // Each line's numbers, and its second-zone numbers, in ascending order, in place.
 void sortDraws(std::vector<Draw>& draws);

@@ -31,12 +31,12 @@ BridgeError refused(std::string message) { return {error_code::kBadArguments, st
 
 }  // namespace
 
-std::expected<std::unique_ptr<Screen>, BridgeError> QrcodeResultPage::open(const Json& args,
+std::expected<std::unique_ptr<Screen>, BridgeError> QrcodeResultPage::open(const Json& args, OrderHandOver& orders,
                                                                           QrcodeResultServices services,
                                                                           ScreenUpdater updater) {
-  auto inputs = parseQrcodeResultInputs(args);
-  if (!inputs) return std::unexpected(refused(inputs.error()));
-  return std::make_unique<QrcodeResultPage>(std::move(*inputs), std::move(services), std::move(updater));
+  auto order = orders.take(args);
+  if (!order) return std::unexpected(refused(order.error()));
+  return std::make_unique<QrcodeResultPage>(std::move(*order), std::move(services), std::move(updater));
 }
 
 QrcodeResultPage::QrcodeResultPage(QrcodeResultInputs inputs, QrcodeResultServices services, ScreenUpdater updater)

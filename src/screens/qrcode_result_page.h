@@ -26,6 +26,7 @@
 #include "issuance/request_workers.h"
 #include "screens/qrcode_page_window.h"
 #include "screens/qrcode_pages.h"
+#include "screens/order_hand_over.h"
 #include "screens/qrcode_result_order.h"
 #include "screens/screen.h"
 
@@ -42,9 +43,10 @@ struct QrcodeResultServices {
 
 class QrcodeResultPage final : public Screen {
  public:
-  // Refuses inputs parseQrcodeResultInputs refuses.
-  static std::expected<std::unique_ptr<Screen>, BridgeError> open(const Json& args, QrcodeResultServices services,
-                                                                  ScreenUpdater updater);
+  // Opens on the order handed over as {"order": n}; refused with the operator's text
+  // when the hand-over refuses it (OrderHandOver::take).
+  static std::expected<std::unique_ptr<Screen>, BridgeError> open(const Json& args, OrderHandOver& orders,
+                                                                  QrcodeResultServices services, ScreenUpdater updater);
 
   QrcodeResultPage(QrcodeResultInputs inputs, QrcodeResultServices services, ScreenUpdater updater);
   ~QrcodeResultPage() override;

@@ -12,4 +12,9 @@ void ScreenUpdater::post(Update update) const {
   });
 }
 
+EventResult withoutEffects(const std::expected<void, BridgeError>& done) {
+  if (!done) return std::unexpected(done.error());
+  return Effects::array();
+}
+
 }  // namespace qm73

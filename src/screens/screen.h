@@ -55,6 +55,10 @@ class Screen {
 // only objects with a text "op".
 BridgeError unknownEvent(const Json& event);
 
+// The answer to an event that only changes what the screen shows: no effects, or the
+// refusal.
+EventResult withoutEffects(const std::expected<void, BridgeError>& done);
+
 using ScreenId = std::uint64_t;
 
 // Given to a screen when it opens: how work finished elsewhere reaches it. A plain value,

@@ -2,6 +2,7 @@
 
 #include "screens/home_page.h"
 #include "screens/package_header_page.h"
+#include "screens/package_system_page.h"
 #include "screens/qrcode_demo_page.h"
 #include "screens/qrcode_result_page.h"
 
@@ -17,19 +18,24 @@ void addPackageHeaderKind(ScreenRegistry& registry, std::string kind, std::strin
 }  // namespace
 
 void registerScreenKinds(ScreenRegistry& registry, const ScreenSettings& settings) {
+  // Shared by the screens that make orders and the result screen that takes them.
+  auto orders = std::make_shared<OrderHandOver>();
   registry.addKind("home", [date = settings.appUpdateDate](const Json&, ScreenUpdater)
                                -> std::expected<std::unique_ptr<Screen>, BridgeError> {
     return std::make_unique<HomePage>(date);
   });
-  addPackageHeaderKind(registry, "package-system", "系統投注-");
+  registry.addKind("package-system",
+                   [orders](const Json& args, ScreenUpdater) { return PackageSystemPage::open(args, orders); });
   addPackageHeaderKind(registry, "package-limit", "隨意包牌-");
   addPackageHeaderKind(registry, "package-smart", "聰明包牌-");
   addPackageHeaderKind(registry, "package-groups", "立柱包牌-");
-  registry.addKind("qrcode-result", [services = settings.qrcodeResult](const Json& args, ScreenUpdater updater) {
-    return QrcodeResultPage::open(args, services, std::move(updater));
-  });
+  registry.addKind("qrcode-result",
+                   [orders, services = settings.qrcodeResult](const Json& args, ScreenUpdater updater) {
+                     return QrcodeResultPage::open(args, *orders, services, std::move(updater));
+                   });
   // Until the package screens open the result screen themselves.
-  registry.addKind("qrcode-demo", [](const Json& args, ScreenUpdater) { return QrcodeDemoPage::open(args); });
+  registry.addKind("qrcode-demo",
+                   [orders](const Json& args, ScreenUpdater) { return QrcodeDemoPage::open(args, orders); });
 }
 
 }  // namespace qm73

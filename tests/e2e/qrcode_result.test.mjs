@@ -3,64 +3,17 @@
 // order comes from the temporary QR demo screen until the package screens exist.
 
 import assert from 'node:assert/strict';
-import { spawn, spawnSync } from 'node:child_process';
-import { randomBytes } from 'node:crypto';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { buildDir, freePort, screenshot, startSession, WINDOW } from './harness.mjs';
+import { test } from 'node:test';
+import { screenshot, WINDOW } from './harness.mjs';
+import { withStandinsAndSession } from './standins.mjs';
 
 const RESULT = 'app-qrcode-result';
-const configDir = mkdtempSync(join(tmpdir(), 'qm73-e2e-config-'));
-const standins = [];
-let session;
-
-function settingsTool(args, input) {
-  const result = spawnSync(join(buildDir, 'tools/settings/qm73-dealer-settings'), args, {
-    input, env: { ...process.env, QM73_DEALER_CONFIG_DIR: configDir }, encoding: 'utf8',
-  });
-  assert.equal(result.status, 0, result.stderr);
-}
-
-// Starts a stand-in program and waits for the line with its address.
-function startStandin(program, port) {
-  return new Promise((resolve, reject) => {
-    const child = spawn(join(buildDir, 'tools/standin', program), ['--port', String(port)], {
-      env: { ...process.env, QM73_DEALER_CONFIG_DIR: configDir }, stdio: ['ignore', 'pipe', 'inherit'],
-    });
-    standins.push(child);
-    child.once('error', reject);
-    child.once('exit', (code) => reject(new Error(`${program} ended with ${code}`)));
-    child.stdout.on('data', (data) => {
-      if (data.toString().includes('stand-in:')) resolve();
-    });
-  });
-}
-
-before(async () => {
-  const [issuingPort, printPort] = [await freePort(), await freePort()];
-  settingsTool(['set', 'apiCipherKey'], randomBytes(16).toString('hex'));
-  settingsTool(['set', 'access_token'], randomBytes(24).toString('hex'));
-  settingsTool(['set', 'apiUrl', `http://127.0.0.1:${issuingPort}/qrcodeapi`]);
-  settingsTool(['set', 'printServiceUrl',
-    `http://127.0.0.1:${printPort}/wp-content/plugins/qm73-lottoQRCode/getQRCode_V4.php`]);
-  await startStandin('qm73-issuing-standin', issuingPort);
-  await startStandin('qm73-print-standin', printPort);
-  process.env.QM73_DEALER_CONFIG_DIR = configDir; // the development server reads it
-  session = await startSession();
-});
-
-after(async () => {
-  await session?.close();
-  for (const child of standins) child.kill();
-  rmSync(configDir, { recursive: true, force: true });
-});
+const started = withStandinsAndSession();
 
 // Opens the demo order and presses its package button; resolves with the page and the
 // moment Playwright began the click.
 async function packageOrder(lottoType, lineCount, multiperiod = 1) {
-  const page = await session.openPage(`/qrcode-demo/${lottoType}/${lineCount}/${multiperiod}`);
+  const page = await started.session.openPage(`/qrcode-demo/${lottoType}/${lineCount}/${multiperiod}`);
   await page.waitForSelector('app-qrcode-demo .package-button');
   // The page notes when the button takes the click: before that, the time is Playwright's
   // own, checking the button and sending the mouse events.

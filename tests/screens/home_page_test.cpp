@@ -158,7 +158,8 @@ TEST(PackageScreens, ShowTheirTitleForTheGameOfTheirRoute) {
   for (const auto& c : cases) {
     const auto opened = call(table, "screen.open", {{"screen", c.screen}, {"args", {{"lottoType", c.lottoType}}}});
     ASSERT_TRUE(opened) << c.screen;
-    EXPECT_EQ(opened->at("view"), (Json{{"title", c.title}, {"backHref", "/home"}})) << c.screen;
+    EXPECT_EQ(opened->at("view")["title"], c.title) << c.screen;
+    EXPECT_EQ(opened->at("view")["backHref"], "/home") << c.screen;
   }
   const auto unknown = call(table, "screen.open", {{"screen", "package-system"}, {"args", {{"lottoType", "abc"}}}});
   ASSERT_FALSE(unknown);

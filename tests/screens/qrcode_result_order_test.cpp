@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/list_ops.h"
+
 namespace qm73 {
 namespace {
 
@@ -57,43 +59,55 @@ TEST(QrcodeResultOrder, SortsNumbersAndSecondZoneInPlace) {
   EXPECT_EQ(draws[1].zone2Numbers, (std::vector{2, 5}));
 }
 
-TEST(QrcodeResultOrder, ParsesTheInputs) {
-  const auto inputs = parseQrcodeResultInputs(Json::parse(R"({
-      "lottoType": "6492", "multiperiod": 3, "isSystem": true, "subtype": 2, "multiplier": 4,
-      "draws": [{"numbers": [9, 1, 5, 7, 3, 2]}]})"));
-  ASSERT_TRUE(inputs.has_value()) << inputs.error();
-  EXPECT_EQ(inputs->lottoType, "6492");
-  EXPECT_EQ(inputs->multiperiod, 3);
-  EXPECT_TRUE(inputs->isSystem);
-  EXPECT_EQ(inputs->subtype, 2);
-  EXPECT_EQ(inputs->multiplier, 4);
-  ASSERT_EQ(inputs->draws.size(), 1u);
-  EXPECT_EQ(inputs->draws[0].numbers, (std::vector{9, 1, 5, 7, 3, 2}));
-
-  const auto plain = parseQrcodeResultInputs(
-      Json::parse(R"({"lottoType": "638", "multiperiod": 1, "draws": [{"numbers": [1,2,3,4,5,6], "zone2Numbers": [3]}]})"));
-  ASSERT_TRUE(plain.has_value()) << plain.error();
-  EXPECT_FALSE(plain->isSystem);
-  EXPECT_FALSE(plain->subtype.has_value());
-  EXPECT_FALSE(plain->multiplier.has_value());
+TEST(QrcodeResultOrder, AcceptsWhatEachPackageMethodMakes) {
+  const QrcodeResultInputs orders[] = {
+      order("649", 10, {line({7, 1, 2, 3, 4, 5})}),
+      order("649", 1, {line({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16})}, true),
+      order("638", 1, {line({1, 2, 3, 4, 5, 6}, std::vector{8})}),
+      order("638", 1, {line({1, 2, 3, 4, 5, 6}, std::vector{1, 2, 3, 4, 5, 6, 7, 8})}, true),
+      order("539", 1, {line({39, 1, 2, 3, 4})}),
+      order("6492", 1, {line({1, 2, 3})}, true, 2, 10),
+      order("5392", 1, {line({1, 2, 3, 4})}, false, 4, 1),
+  };
+  for (const auto& accepted : orders) {
+    const auto checked = checkOrder(accepted);
+    EXPECT_TRUE(checked.has_value()) << accepted.lottoType << ": " << (checked ? "" : checked.error());
+  }
 }
 
-TEST(QrcodeResultOrder, RefusesInputsItCannotShow) {
-  const char* cases[] = {
-      R"([])",
-      R"({"lottoType": "650", "multiperiod": 1, "draws": []})",
-      R"({"lottoType": "649", "multiperiod": 0, "draws": []})",
-      R"({"lottoType": "649", "multiperiod": 11, "draws": []})",
-      R"({"lottoType": "649", "multiperiod": "2", "draws": []})",
-      R"({"lottoType": "649", "multiperiod": 1})",
-      R"({"lottoType": "649", "multiperiod": 1, "draws": [{"numbers": "1,2,3"}]})",
-      R"({"lottoType": "649", "multiperiod": 1, "draws": [], "isSystem": "yes"})",
-      R"({"lottoType": "649", "multiperiod": 1, "draws": [], "subtype": 2, "multiplier": 1})",
-      R"({"lottoType": "6492", "multiperiod": 1, "draws": [], "subtype": 5, "multiplier": 1})",
-      R"({"lottoType": "6492", "multiperiod": 1, "draws": [], "subtype": 2})",
-      R"({"lottoType": "5392", "multiperiod": 1, "draws": [{"numbers": [1,2,3,4]}], "isSystem": true})",
+TEST(QrcodeResultOrder, RefusesOrdersItCannotIssueAndSaysWhy) {
+  struct Case {
+    QrcodeResultInputs order;
+    const char* reason;
   };
-  for (const char* args : cases) EXPECT_FALSE(parseQrcodeResultInputs(Json::parse(args)).has_value()) << args;
+  const Case cases[] = {
+      {order("650", 1, {line({1, 2, 3, 4, 5, 6})}), "沒有這個彩種"},
+      {order("649", 0, {line({1, 2, 3, 4, 5, 6})}), "期數須為1到10期"},
+      {order("649", 11, {line({1, 2, 3, 4, 5, 6})}), "期數須為1到10期"},
+      {order("649", 1, {}), "沒有任何投注號碼"},
+      {order("649", 1, {line({1, 2, 3, 4, 5, 6})}, false, 2, 1), "大樂透沒有玩法與倍數"},
+      {order("6492", 1, {line({1, 2})}), "請選擇二合、三合或四合"},
+      {order("6492", 1, {line({1, 2, 3, 4, 5})}, false, 5, 1), "請選擇二合、三合或四合"},
+      {order("6492", 1, {line({1, 2})}, false, 2, 11), "倍數須為1到10倍"},
+      {order("649", 1, {line({1, 2, 3, 4, 5, 6}), line({1, 2, 3, 4, 5})}), "第2注的號碼數量不符"},
+      {order("649", 1, {line({1, 2, 3, 4, 5, 6, 7})}), "第1注的號碼數量不符"},
+      {order("649", 1, {line({1, 2, 3, 4, 5})}, true), "第1注的號碼數量不符"},
+      {order("6492", 1, {line(rangeInclusive(1, 11))}, true, 2, 1), "第1注的號碼數量不符"},
+      {order("649", 1, {line({0, 2, 3, 4, 5, 6})}), "第1注的號碼須在1到49之間"},
+      {order("539", 1, {line({1, 2, 3, 4, 40})}), "第1注的號碼須在1到39之間"},
+      {order("649", 1, {line({1, 2, 3, 4, 6, 6})}), "第1注的號碼重複"},
+      {order("649", 1, {line({1, 2, 3, 4, 5, 6}, std::vector{1})}), "第1注不應有第二區號碼"},
+      {order("638", 1, {line({1, 2, 3, 4, 5, 6})}), "第1注缺少第二區號碼"},
+      {order("638", 1, {line({1, 2, 3, 4, 5, 6, 7}, std::vector<int>{})}, true), "第1注缺少第二區號碼"},
+      {order("638", 1, {line({1, 2, 3, 4, 5, 6}, std::vector{1, 2})}), "第1注的第二區號碼數量不符"},
+      {order("638", 1, {line({1, 2, 3, 4, 5, 6}, std::vector{9})}), "第1注的第二區號碼須在1到8之間"},
+      {order("638", 1, {line({1, 2, 3, 4, 5, 6, 7}, std::vector{2, 2})}, true), "第1注的第二區號碼重複"},
+  };
+  for (const auto& c : cases) {
+    const auto checked = checkOrder(c.order);
+    ASSERT_FALSE(checked.has_value()) << c.reason;
+    EXPECT_EQ(checked.error(), c.reason);
+  }
 }
 
 }  // namespace

@@ -25,13 +25,13 @@ using testing::call;
 constexpr const char* kPrintUrl = "http://127.0.0.1:8102/wp-content/plugins/qm73-lottoQRCode/getQRCode_V4.php";
 
 // Lines given unsorted, as the package methods may leave them.
-Json unsortedLines649(int count) {
-  Json draws = Json::array();
+QrcodeResultInputs unsortedOrder649(int count) {
+  QrcodeResultInputs order{"649", 1, {}, false, std::nullopt, std::nullopt};
   for (int i = 0; i < count; ++i) {
     const int first = 1 + i % 40;
-    draws.push_back({{"numbers", {first + 9, first, first + 5, first + 1, first + 7, first + 3}}});
+    order.draws.push_back({{first + 9, first, first + 5, first + 1, first + 7, first + 3}, std::nullopt, std::nullopt});
   }
-  return draws;
+  return order;
 }
 
 class QrcodeResultPageTest : public ::testing::Test {
@@ -42,7 +42,7 @@ class QrcodeResultPageTest : public ::testing::Test {
     auto registry = std::make_shared<ScreenRegistry>(ui_);
     registry->addKind("qrcode-result", [this](const Json& args, ScreenUpdater updater) {
       auto screen = QrcodeResultPage::open(
-          args,
+          args, orders_,
           {[this](QrCodeRequest request, QrCodeService::Done done) {
              service_->genQRCode(std::move(request), std::move(done));
            },
@@ -65,8 +65,10 @@ class QrcodeResultPageTest : public ::testing::Test {
     service_.reset();
   }
 
-  Json open(const Json& args) {
-    const auto opened = call(table_, "screen.open", {{"screen", "qrcode-result"}, {"args", args}});
+  // Hands the order over as a package screen does and opens the result screen on it.
+  Json open(QrcodeResultInputs order) {
+    const auto handedOver = orders_.handOver(std::move(order));
+    const auto opened = call(table_, "screen.open", {{"screen", "qrcode-result"}, {"args", {{"order", handedOver["order"]}}}});
     EXPECT_TRUE(opened) << opened.error().message;
     return opened ? *opened : Json();
   }
@@ -105,13 +107,14 @@ class QrcodeResultPageTest : public ::testing::Test {
   std::optional<QrCodeService> service_;
   // The print hand-off documents the screen published, by address.
   std::map<std::string, std::pair<std::string, std::string>> published_;
+  OrderHandOver orders_;
   CommandTable table_;
   std::shared_ptr<ScreenRegistry> registry_;
   QrcodeResultPage* opened_ = nullptr;
 };
 
 TEST_F(QrcodeResultPageTest, ElevenLinesIssueOnceAndShowTwoPages) {
-  const auto opened = open({{"lottoType", "649"}, {"multiperiod", 1}, {"draws", unsortedLines649(11)}});
+  const auto opened = open(unsortedOrder649(11));
   EXPECT_TRUE(opened["busy"]);
   EXPECT_EQ(opened["effects"], Json::array()) << "one period shows no warning";
   EXPECT_TRUE(opened["view"]["loading"]);
@@ -147,8 +150,8 @@ TEST_F(QrcodeResultPageTest, ElevenLinesIssueOnceAndShowTwoPages) {
 }
 
 TEST_F(QrcodeResultPageTest, SeveralPeriodsWarnFirstAndMultiplyTheTotal) {
-  const auto opened = open({{"lottoType", "5392"}, {"multiperiod", 2}, {"subtype", 3}, {"multiplier", 3},
-                            {"draws", Json::array({{{"numbers", {3, 1, 2}}}})}});
+  const auto opened =
+      open({"5392", 2, {{{3, 1, 2}, std::nullopt, std::nullopt}}, false, 3, 3});
   EXPECT_EQ(opened["effects"], Json::parse(R"([{"kind":"alert","header":"注意","message":
       "由於本APP無法取得台彩多期投注的期數參數，請在使用前自行確認最大投注期數，可使用台彩官方APP或投注機進行確認。若因使用多期投注功能而導致不可預期的錯誤，本APP概不負責。",
       "button":"我了解了"}])"));
@@ -174,7 +177,7 @@ TEST_F(QrcodeResultPageTest, FailuresShowTheErrorDialogAndKeepThePagesHidden) {
   };
   for (const auto& c : cases) {
     standin_.misbehave(c.fault);
-    const auto failed = awaitIdle(open({{"lottoType", "649"}, {"multiperiod", 1}, {"draws", unsortedLines649(11)}}));
+    const auto failed = awaitIdle(open(unsortedOrder649(11)));
     const auto fault = static_cast<int>(c.fault);
     EXPECT_EQ(failed["effects"], c.effects) << fault;
     EXPECT_TRUE(failed["view"]["loading"]) << fault;
@@ -185,15 +188,8 @@ TEST_F(QrcodeResultPageTest, FailuresShowTheErrorDialogAndKeepThePagesHidden) {
   }
 }
 
-TEST_F(QrcodeResultPageTest, AnEmptyOrderStillAsksAndShowsNoPages) {
-  const auto shown = awaitIdle(open({{"lottoType", "649"}, {"multiperiod", 1}, {"draws", Json::array()}}));
-  EXPECT_EQ(Json::parse(*standin_.received().at(0).jsonText)["lotto_data"], "");
-  EXPECT_FALSE(shown["view"]["loading"]);
-  EXPECT_EQ(shown["view"]["pages"], Json::array());
-}
-
 TEST_F(QrcodeResultPageTest, PageSelectorAndSliderMoveTheCurrentPage) {
-  const auto shown = awaitIdle(open({{"lottoType", "649"}, {"multiperiod", 1}, {"draws", unsortedLines649(25)}}));
+  const auto shown = awaitIdle(open(unsortedOrder649(25)));
   const auto moved = send(shown, {{"op", "changePage"}, {"index", 2}});
   EXPECT_EQ(moved["view"]["pageIndex"], 2);
   EXPECT_EQ(moved["view"]["pages"][2]["lines"][0], "0021: 21, 22, 24, 26, 28, 30");
@@ -205,8 +201,8 @@ TEST_F(QrcodeResultPageTest, PageSelectorAndSliderMoveTheCurrentPage) {
 }
 
 TEST_F(QrcodeResultPageTest, PrintPublishesTheHandOffAndAsksForTheSameWindowEachTime) {
-  const auto shown = awaitIdle(open({{"lottoType", "638"}, {"multiperiod", 1},
-                                     {"draws", Json::array({{{"numbers", {38, 3, 7, 30, 15, 22}}, {"zone2Numbers", {4}}}})}}));
+  const auto shown = awaitIdle(
+      open({"638", 1, {{{38, 3, 7, 30, 15, 22}, std::vector{4}, std::nullopt}}, false, std::nullopt, std::nullopt}));
   std::string firstUrl;
   for (int press = 0; press < 2; ++press) {
     const auto printed = send(shown, {{"op", "print"}});
@@ -228,7 +224,7 @@ TEST_F(QrcodeResultPageTest, PrintPublishesTheHandOffAndAsksForTheSameWindowEach
 
 TEST_F(QrcodeResultPageTest, ClosingWhileIssuingDropsTheLateAnswer) {
   standin_.misbehave(Fault::delay, std::chrono::milliseconds(200));
-  const auto opened = open({{"lottoType", "649"}, {"multiperiod", 1}, {"draws", unsortedLines649(3)}});
+  const auto opened = open(unsortedOrder649(3));
   EXPECT_EQ(call(table_, "screen.close", {{"id", opened["id"]}}), Json(nullptr));
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   while (std::chrono::steady_clock::now() < deadline) {
@@ -238,11 +234,28 @@ TEST_F(QrcodeResultPageTest, ClosingWhileIssuingDropsTheLateAnswer) {
   EXPECT_EQ(registry_->openCount(), 0u);
 }
 
-TEST_F(QrcodeResultPageTest, RefusesInputsItCannotShow) {
-  const auto opened = call(table_, "screen.open",
-                           {{"screen", "qrcode-result"}, {"args", {{"lottoType", "650"}, {"multiperiod", 1}, {"draws", Json::array()}}}});
-  ASSERT_FALSE(opened);
-  EXPECT_EQ(opened.error().code, error_code::kBadArguments);
+TEST_F(QrcodeResultPageTest, RefusesAnOrderNotHandedOverOrTakenTwiceWithTheOperatorsText) {
+  const auto order = orders_.handOver(unsortedOrder649(3))["order"];
+  const auto openOn = [this](const Json& args) {
+    return call(table_, "screen.open", {{"screen", "qrcode-result"}, {"args", args}});
+  };
+  ASSERT_TRUE(openOn({{"order", order}}));
+  for (const Json& args : {Json{{"order", order}}, Json{{"order", 999}}, Json{{"order", "1"}}, Json::object()}) {
+    const auto refused = openOn(args);
+    ASSERT_FALSE(refused) << args;
+    EXPECT_EQ(refused.error().code, error_code::kBadArguments);
+    EXPECT_TRUE(refused.error().message.starts_with("無法產生QR Code: ")) << refused.error().message;
+  }
+  EXPECT_EQ(registry_->openCount(), 1u);
+}
+
+TEST_F(QrcodeResultPageTest, AnOrderTheCheckRefusesNeverReachesTheService) {
+  auto order = unsortedOrder649(3);
+  order.draws[1].numbers[0] = 50;
+  const auto handedOver = orders_.handOver(std::move(order));
+  const auto refused = call(table_, "screen.open", {{"screen", "qrcode-result"}, {"args", {{"order", handedOver["order"]}}}});
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().message, "無法產生QR Code: 第2注的號碼須在1到49之間");
   EXPECT_TRUE(standin_.received().empty());
 }
 

@@ -11,6 +11,15 @@ defineAlert();
 defineModal();
 defineToast();
 
+// Shows one alert and resolves with the button's role and the inputs' values once it is
+// closed, however it was closed.
+async function askInAlert(options) {
+  const alert = await alertController.create(options);
+  await alert.present();
+  const { role, data } = await alert.onDidDismiss();
+  return { confirmed: role === 'confirm', values: data?.values };
+}
+
 const handlers = {
   async toast({ message, duration }) {
     const toast = await toastController.create({ message, duration });
@@ -26,12 +35,13 @@ const handlers = {
   async openWindow({ id, url, title }) {
     await openWindow(id, url, title).catch((error) => diagnostic('open print window error', error));
   },
-  // The result screen's view is loaded with the first order.
-  async openResult({ inputs }) {
+  // The result screen's view is loaded with the first order. The dialog carries only the
+  // order's number; the order itself stays in the model.
+  async openResult({ order, refusedAlert }) {
     await import('./views/qrcode_result_page.js');
     const modal = await modalController.create({
       component: 'app-qrcode-result',
-      componentProps: { inputs },
+      componentProps: { order, refusedAlert },
       cssClass: 'qrcode-result-modal',
       backdropDismiss: false,
     });
@@ -40,12 +50,44 @@ const handlers = {
   async log({ line }) {
     diagnostic(line);
   },
+  // The answer is sent once the prompt is closed; the effects after it do not wait.
+  async prompt({ header, message, input, cancelText, okText, answer, cancel }, send) {
+    askInAlert({
+      header,
+      message,
+      backdropDismiss: true,
+      inputs: [{ name: input.name, type: 'number', placeholder: input.placeholder, min: input.min, max: input.max }],
+      buttons: [{ text: cancelText, role: 'cancel' }, { text: okText, role: 'confirm' }],
+    }).then(({ confirmed, values }) => {
+      if (confirmed) send({ ...answer, value: values?.[input.name] ?? '' });
+      else if (cancel) send(cancel);
+    });
+  },
+  async choiceDialogs({ dialogs, answer }, send) {
+    (async () => {
+      const values = [];
+      for (const dialog of dialogs) {
+        const { confirmed, values: chosen } = await askInAlert({
+          header: dialog.title,
+          backdropDismiss: true,
+          inputs: dialog.options.map((option) => ({
+            type: 'radio', label: option.label, value: option.value, checked: option.value === dialog.value,
+          })),
+          buttons: [{ text: dialog.cancelText, role: 'cancel' }, { text: dialog.okText, role: 'confirm' }],
+        });
+        if (!confirmed) return;
+        values.push(chosen);
+      }
+      send({ ...answer, values });
+    })();
+  },
 };
 
-export async function runEffects(effects) {
+// send(event) gives an answer to the screen whose effects these are.
+export async function runEffects(effects, send = () => {}) {
   for (const effect of effects) {
     const handler = handlers[effect.kind];
-    if (handler) await handler(effect);
+    if (handler) await handler(effect, send);
     else diagnostic('unknown effect', effect.kind);
   }
 }

@@ -34,6 +34,14 @@ export class ScreenView extends HTMLElement {
   // Called once, after the first view has been drawn.
   firstDrawn() {}
 
+  // Called when the model refused to open (or could not be reached), after the view has
+  // given up on it. A screen of the route table gives way to the home screen and leaves
+  // the page; a dialog closes itself instead.
+  async openFailed(/* error */) {
+    await runEffects([{ kind: 'navigate', path: '/home', direction: 'root' }]);
+    this.remove();
+  }
+
   // Called after every drawing, before the effects run: for widgets moved by calls rather
   // than by attributes, such as a slider's current slide.
   afterRender(/* view */) {}
@@ -77,13 +85,10 @@ export class ScreenView extends HTMLElement {
       this.#id = opened.id;
       await this.#apply(opened);
     } catch (error) {
-      // A screen that cannot open (a route naming no game) gives way to the home screen
-      // and leaves the page.
       diagnostic('screen could not open', screen, error);
       this.#drawn.resolve();
       this.#closed = true;
-      await runEffects([{ kind: 'navigate', path: '/home', direction: 'root' }]);
-      this.remove();
+      await this.openFailed(error);
     }
   }
 
@@ -94,7 +99,7 @@ export class ScreenView extends HTMLElement {
     this.#firstDraw();
     await this.afterRender(answer.view);
     if (answer.busy) this.#awaitChanges();
-    await runEffects(answer.effects);
+    await runEffects(answer.effects, (event) => this.send(event));
   }
 
   #firstDraw() {

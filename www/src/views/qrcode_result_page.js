@@ -14,6 +14,7 @@ import { defineCustomElement as defineToolbar } from '@ionic/core/components/ion
 import { html, nothing } from 'lit-html';
 import { unsafeStatic, html as staticHtml } from 'lit-html/static.js';
 import Swiper from 'swiper';
+import { runEffects } from '../effects.js';
 import { ScreenView } from '../screen_view.js';
 
 for (const define of [defineButton, defineButtons, defineContent, defineFooter, defineHeader, defineLabel,
@@ -38,7 +39,14 @@ class QrcodeResultView extends ScreenView {
   #swipesInFlight = 0;
 
   screenArgs() {
-    return this.inputs;
+    return { order: this.order };
+  }
+
+  // An order the model refuses closes the dialog and says why in the alert the opening
+  // screen gave for it: the operator is never left before an empty dialog.
+  async openFailed(error) {
+    await this.closest('ion-modal')?.dismiss();
+    await runEffects([{ kind: 'alert', ...this.refusedAlert, message: error.message }]);
   }
 
   template(view) {

@@ -1,0 +1,81 @@
+#include "screens/package_system_page.h"
+
+#include "screens/package_screen_inputs.h"
+
+namespace qm73 {
+
+std::expected<std::unique_ptr<Screen>, BridgeError> PackageSystemPage::open(const Json& args,
+                                                                           std::shared_ptr<OrderHandOver> orders) {
+  const auto inputs = readPackageScreenInputs(args);
+  if (!inputs) return std::unexpected(inputs.error());
+  return std::make_unique<PackageSystemPage>(inputs->lottoType, inputs->windowWidth, std::move(orders));
+}
+
+PackageSystemPage::PackageSystemPage(const LottoType& lottoType, int windowWidth,
+                                     std::shared_ptr<OrderHandOver> orders)
+    : lottoType_(lottoType),
+      game_(*findGame(lottoType)),
+      choices_(game_),
+      numberGrid_(
+          lottoType, [this](const NumberCellState& current, std::size_t index,
+                            bool zone2) { return changeSelection(current, index, zone2); },
+          windowWidth),
+      orders_(std::move(orders)) {}
+
+int PackageSystemPage::getMinSelection() const {
+  return (hasSubtype() ? choices_.subtype() : game_.selectCount) + 1;
+}
+
+NumberCellState PackageSystemPage::changeSelection(const NumberCellState& current, std::size_t, bool zone2) const {
+  if (current.selected) return {};
+  // At the limit a click on a further number does nothing, without a word.
+  const bool full = numberGrid_.getSelectedNumbersCount() >= static_cast<std::size_t>(game_.systemMaxSelectCount);
+  return {.selected = zone2 || !full, .group = std::nullopt};
+}
+
+bool PackageSystemPage::canPackage() const {
+  const auto main = numberGrid_.getSelectedNumbersCount();
+  if (lottoType_ == "638") {
+    // 7 to 16 main numbers with any second zone, or exactly 6 with at least two.
+    const auto zone2 = numberGrid_.getSelectedNumbersZone2Count();
+    return main >= 6 && zone2 >= 1 && (main >= 7 || zone2 >= 2);
+  }
+  return main >= static_cast<std::size_t>(getMinSelection());
+}
+
+EventResult PackageSystemPage::packageSystem() {
+  if (!canPackage()) return std::unexpected(BridgeError{error_code::kBadArguments, "包牌 is disabled"});
+  QrcodeResultInputs order{.lottoType = lottoType_,
+                           .multiperiod = choices_.multiperiod(),
+                           .draws = {Draw{.numbers = numberGrid_.getSelectedNumbers(),
+                                          .zone2Numbers = numberGrid_.getSelectedNumbersZone2(),
+                                          .drawNo = std::nullopt}},
+                           .isSystem = true,
+                           .subtype = choices_.orderSubtype(),
+                           .multiplier = choices_.orderMultiplier()};
+  return Effects::array({orders_->handOver(std::move(order))});
+}
+
+Json PackageSystemPage::view() const {
+  return {{"title", "系統投注-" + std::string(game_.name)},
+          {"backHref", "/home"},
+          {"choices", choices_.view()},
+          {"grid", numberGrid_.view()},
+          {"clearLabel", " 重選 "},
+          {"packageLabel", " 包牌 "},
+          {"packageEnabled", canPackage()}};
+}
+
+EventResult PackageSystemPage::handle(const Json& event) {
+  if (const auto handled = numberGrid_.handle(event)) return withoutEffects(*handled);
+  if (const auto handled = choices_.handle(event)) return withoutEffects(*handled);
+  const auto op = event.at("op").get<std::string>();
+  if (op == "clear") {
+    numberGrid_.clearAll();
+    return Effects::array();
+  }
+  if (op == "package") return packageSystem();
+  return std::unexpected(unknownEvent(event));
+}
+
+}  // namespace qm73

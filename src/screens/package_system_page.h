@@ -1,0 +1,53 @@
+#pragma once
+// PackageSystemPage: one system entry. The operator picks more numbers than a line holds
+// and the whole pick is issued as one line that stands for every bet of the right size
+// drawn from it; the result screen counts and prices the bets.
+//
+// Inputs: {"lottoType": "649", "windowWidth": w (optional)}.
+// Events: the grid's (number_grid.h), the choices' (package_choices.h), and
+//   {"op": "clear"}     " 重選 "
+//   {"op": "package"}   " 包牌 ", only while canPackage()
+// View: {title, backHref, choices, grid, clearLabel, packageLabel, packageEnabled}
+
+#include <memory>
+
+#include "screens/number_grid.h"
+#include "screens/order_hand_over.h"
+#include "screens/package_choices.h"
+#include "screens/screen.h"
+
+namespace qm73 {
+
+class PackageSystemPage final : public Screen {
+ public:
+  // Refused with bad-arguments when lottoType names no game or windowWidth is no width.
+  static std::expected<std::unique_ptr<Screen>, BridgeError> open(const Json& args,
+                                                                  std::shared_ptr<OrderHandOver> orders);
+
+  PackageSystemPage(const LottoType& lottoType, int windowWidth, std::shared_ptr<OrderHandOver> orders);
+
+  Json view() const override;
+  EventResult handle(const Json& event) override;
+
+  bool hasSubtype() const noexcept { return choices_.hasSubtype(); }
+  // The fewest main numbers that make a system: one more than a bet holds.
+  int getMinSelection() const;
+  // The grid's rule: a selected ball is unselected; an unselected second-zone ball is
+  // selected; an unselected main ball is selected only below systemMaxSelectCount.
+  NumberCellState changeSelection(const NumberCellState& current, std::size_t index, bool zone2) const;
+  bool canPackage() const;
+  // The openResult effect for the one system line of the selection.
+  EventResult packageSystem();
+
+  const NumberGridComponent& numberGrid() const noexcept { return numberGrid_; }
+  const PackageChoices& choices() const noexcept { return choices_; }
+
+ private:
+  LottoType lottoType_;
+  const GameSpec& game_;
+  PackageChoices choices_;
+  NumberGridComponent numberGrid_;
+  std::shared_ptr<OrderHandOver> orders_;
+};
+
+}  // namespace qm73

@@ -1,0 +1,134 @@
+// The system package as the operator sells it: numbers picked on the grid, the choices,
+// 包牌, and the result screen's totals; in Chromium against the development server with the
+// issuing and print stand-ins on loopback.
+
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { screenshot, WINDOW } from './harness.mjs';
+import { withStandinsAndSession } from './standins.mjs';
+
+const SCREEN = 'app-package-system';
+const RESULT = 'app-qrcode-result';
+const started = withStandinsAndSession();
+
+async function openSystem(lottoType) {
+  const page = await started.session.openPage(`/package-system/${lottoType}`);
+  await page.waitForSelector(`${SCREEN} .number-grid .ball`);
+  return page;
+}
+
+const ball = (number, zone2 = false) => `${SCREEN} .ball[data-index="${number - 1}"][data-zone2="${zone2}"]`;
+
+async function clickBalls(page, numbers, zone2 = false) {
+  for (const number of numbers) {
+    await page.click(ball(number, zone2));
+    await page.waitForSelector(`${ball(number, zone2)}.select`);
+  }
+}
+
+function packageEnabled(page) {
+  return page.$eval(`${SCREEN} .package-button`, (button) => !button.disabled);
+}
+
+// Chooses an option of an ion-select by its label, through its alert, and confirms.
+async function choose(page, selectClass, label) {
+  await page.click(`${SCREEN} .${selectClass} ion-select`);
+  await page.click(`ion-alert .alert-radio-button:has-text("${label}")`);
+  await page.click('ion-alert .alert-button:has-text("確定")');
+  await page.waitForSelector('ion-alert', { state: 'detached' });
+}
+
+async function packageAndReadHeading(page) {
+  await page.waitForFunction((screen) => !document.querySelector(`${screen} .package-button`).disabled, SCREEN);
+  await page.click(`${SCREEN} .package-button`);
+  await page.waitForSelector(`${RESULT} .qrcode-image`);
+  return page.$eval(`${RESULT} .order-heading`, (heading) => heading.textContent.trim());
+}
+
+async function closeResult(page) {
+  await page.click(`${RESULT} .close-button`);
+  await page.waitForSelector(RESULT, { state: 'detached' });
+}
+
+const selectedBalls = (page) =>
+  page.$$eval(`${SCREEN} .ball.select`, (balls) => balls.map((b) => `${b.dataset.zone2 === 'true' ? 'z' : ''}${b.textContent.trim()}`));
+
+test('a 649 entry of seven numbers reaches its result screen, and closing it keeps the pick', async () => {
+  const page = await openSystem('649');
+  assert.equal(await page.$eval(`${SCREEN} ion-title`, (t) => t.textContent.trim()), '系統投注-大樂透');
+  await clickBalls(page, [3, 8, 15, 22, 29, 36]);
+  assert.equal(await packageEnabled(page), false, 'six numbers are one bet, no system');
+  await clickBalls(page, [49]);
+  assert.equal(await packageAndReadHeading(page), '球號(系統 7注 1期 共350元 )');
+  await closeResult(page);
+  assert.deepEqual(await selectedBalls(page), ['03', '08', '15', '22', '29', '36', '49']);
+  await page.click(`${SCREEN} .clear-button`);
+  await page.waitForFunction((screen) => !document.querySelector(`${screen} .ball.select`), SCREEN);
+  assert.equal(await packageEnabled(page), false);
+  await page.close();
+});
+
+test('a 6492 三合 3倍 entry of five numbers', async () => {
+  const page = await openSystem('6492');
+  await page.click(`${SCREEN} .subtype-segment ion-segment-button[value="3"]`);
+  await page.waitForFunction((screen) => document.querySelector(`${screen} .subtype-segment`).value === '3', SCREEN);
+  await choose(page, 'choice-selectMultiplier', '3倍');
+  await clickBalls(page, [2, 11, 23, 37, 49]);
+  assert.equal(await packageAndReadHeading(page), '球號(系統 三合 3倍 10注 1期 共750元)');
+  await page.close();
+});
+
+test('a 638 entry of six numbers with zone-2 numbers 2 and 5, over two periods', async () => {
+  const page = await openSystem('638');
+  assert.equal(await page.$eval(`${SCREEN} .zone2-heading`, (h) => h.textContent.trim()), '第二區');
+  await clickBalls(page, [1, 7, 13, 19, 25, 38]);
+  await clickBalls(page, [2], true);
+  assert.equal(await packageEnabled(page), false, 'six numbers need two zone-2 numbers');
+  await clickBalls(page, [5], true);
+  await choose(page, 'choice-selectMultiperiod', '2期');
+  await page.waitForFunction((screen) => !document.querySelector(`${screen} .package-button`).disabled, SCREEN);
+  await page.click(`${SCREEN} .package-button`);
+  await page.click('ion-alert .alert-button:has-text("我了解了")');
+  await page.waitForSelector(`${RESULT} .qrcode-image`);
+  assert.equal(await page.$eval(`${RESULT} .order-heading`, (h) => h.textContent.trim()), '球號(系統 2注 2期 共400元 )');
+  assert.equal(await page.$eval(`${RESULT} .draw-lines .text-row`, (row) => row.textContent.trim()),
+    '0001: 01, 07, 13, 19, 25, 38 第二區: 02, 05');
+  await page.close();
+});
+
+test('an order the result screen refuses closes its dialog and says why', async () => {
+  const page = await openSystem('539');
+  // The view asks for an order the model never handed over.
+  await page.route('**/bridge/screen.open', (route) => {
+    const body = route.request().postDataJSON();
+    if (body.screen !== 'qrcode-result') return route.continue();
+    return route.continue({ postData: JSON.stringify({ ...body, args: { order: 999999 } }) });
+  });
+  await clickBalls(page, [1, 2, 3, 4, 5, 6]);
+  await page.click(`${SCREEN} .package-button`);
+  const alert = await page.waitForSelector('ion-alert');
+  assert.equal(await alert.$eval('.alert-title', (t) => t.textContent.trim()), '錯誤');
+  assert.equal(await alert.$eval('.alert-message', (m) => m.textContent.trim()), '無法產生QR Code: 找不到這筆訂單，請重新包牌');
+  await page.waitForSelector('ion-modal', { state: 'detached' });
+  await page.click('ion-alert .alert-button:has-text("OK")');
+  await page.waitForSelector('ion-alert', { state: 'detached' });
+  assert.deepEqual((await selectedBalls(page)).length, 6, 'the screen is usable as it was');
+  await page.close();
+});
+
+test('the grid lays out ten balls a row in the window and seven when narrow', async () => {
+  const page = await openSystem('638');
+  await clickBalls(page, [4, 12]);
+  const rowLengths = () => page.$$eval(`${SCREEN} .number-grid > .grid-row`, (rows) => rows.map((r) => r.children.length));
+  assert.deepEqual(await rowLengths(), [10, 10, 10, 10, 10]);
+  await screenshot(page, 'package-system-638-wide');
+  await page.setViewportSize({ width: 600, height: WINDOW.height });
+  await page.waitForFunction((screen) => document.querySelector(`${screen} .number-grid .grid-row`).children.length === 7, SCREEN);
+  assert.deepEqual(await rowLengths(), [7, 7, 7, 7, 7, 7, 7, 7]);
+  assert.deepEqual(await selectedBalls(page), ['04', '12'], 'a resize changes the layout, never the pick');
+  const size = await page.$eval(ball(1), (b) => b.getBoundingClientRect().width);
+  assert.equal(Math.round(size), 60);
+  await screenshot(page, 'package-system-638-narrow');
+  await page.setViewportSize(WINDOW);
+  await page.close();
+});

@@ -1,0 +1,71 @@
+// The issuing and print stand-ins on free loopback ports, with a configuration directory
+// of their own that names them; the development server started afterwards reads it.
+
+import assert from 'node:assert/strict';
+import { spawn, spawnSync } from 'node:child_process';
+import { randomBytes } from 'node:crypto';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before } from 'node:test';
+import { buildDir, freePort, startSession } from './harness.mjs';
+
+function settingsTool(configDir, args, input) {
+  const result = spawnSync(join(buildDir, 'tools/settings/qm73-dealer-settings'), args, {
+    input, env: { ...process.env, QM73_DEALER_CONFIG_DIR: configDir }, encoding: 'utf8',
+  });
+  assert.equal(result.status, 0, result.stderr);
+}
+
+// Starts a stand-in program and waits for the line with its address.
+function startStandin(configDir, program, port, children) {
+  return new Promise((resolve, reject) => {
+    const child = spawn(join(buildDir, 'tools/standin', program), ['--port', String(port)], {
+      env: { ...process.env, QM73_DEALER_CONFIG_DIR: configDir }, stdio: ['ignore', 'pipe', 'inherit'],
+    });
+    children.push(child);
+    child.once('error', reject);
+    child.once('exit', (code) => reject(new Error(`${program} ended with ${code}`)));
+    child.stdout.on('data', (data) => {
+      if (data.toString().includes('stand-in:')) resolve();
+    });
+  });
+}
+
+// Resolves with stop(), which ends both stand-ins and removes the configuration.
+export async function startStandins() {
+  const configDir = mkdtempSync(join(tmpdir(), 'qm73-e2e-config-'));
+  const children = [];
+  const [issuingPort, printPort] = [await freePort(), await freePort()];
+  settingsTool(configDir, ['set', 'apiCipherKey'], randomBytes(16).toString('hex'));
+  settingsTool(configDir, ['set', 'access_token'], randomBytes(24).toString('hex'));
+  settingsTool(configDir, ['set', 'apiUrl', `http://127.0.0.1:${issuingPort}/qrcodeapi`]);
+  settingsTool(configDir, ['set', 'printServiceUrl',
+    `http://127.0.0.1:${printPort}/wp-content/plugins/qm73-lottoQRCode/getQRCode_V4.php`]);
+  await startStandin(configDir, 'qm73-issuing-standin', issuingPort, children);
+  await startStandin(configDir, 'qm73-print-standin', printPort, children);
+  process.env.QM73_DEALER_CONFIG_DIR = configDir; // the development server reads it
+  return {
+    stop() {
+      for (const child of children) child.kill();
+      rmSync(configDir, { recursive: true, force: true });
+    },
+  };
+}
+
+// For a test file whose orders go through the services: the stand-ins and then the
+// browser session start before its tests and end after them. The returned object's
+// session is set once they have started.
+export function withStandinsAndSession() {
+  const started = { session: null };
+  let standins;
+  before(async () => {
+    standins = await startStandins();
+    started.session = await startSession();
+  });
+  after(async () => {
+    await started.session?.close();
+    standins?.stop();
+  });
+  return started;
+}

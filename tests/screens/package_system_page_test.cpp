@@ -1,0 +1,184 @@
+// The system package screen driven by the events its view sends, and the order it hands
+// to the result screen.
+
+#include "screens/package_system_page.h"
+
+#include <gtest/gtest.h>
+
+#include "model/list_ops.h"
+
+namespace qm73 {
+namespace {
+
+using Numbers = std::vector<int>;
+
+Draw systemLine(Numbers numbers, std::optional<Numbers> zone2 = std::nullopt) {
+  return {std::move(numbers), std::move(zone2), std::nullopt};
+}
+
+class PackageSystemPageTest : public ::testing::Test {
+ protected:
+  PackageSystemPage& open(const LottoType& lottoType) {
+    auto opened = PackageSystemPage::open({{"lottoType", lottoType}}, orders_);
+    EXPECT_TRUE(opened.has_value());
+    screen_.reset(static_cast<PackageSystemPage*>(opened->release()));
+    return *screen_;
+  }
+
+  EventResult send(const Json& event) { return screen_->handle(event); }
+  void click(int number, bool zone2 = false) {
+    ASSERT_TRUE(send({{"op", "clickNumber"}, {"index", number - 1}, {"zone2", zone2}}).has_value()) << number;
+  }
+  void pick(const Numbers& numbers, const Numbers& zone2 = {}) {
+    for (const int number : numbers) click(number);
+    for (const int number : zone2) click(number, true);
+  }
+
+  // Presses 包牌 and takes the order the result screen would open on.
+  QrcodeResultInputs package() {
+    const auto effects = send({{"op", "package"}});
+    EXPECT_TRUE(effects.has_value());
+    EXPECT_EQ(effects->size(), 1u);
+    EXPECT_EQ(effects->at(0)["kind"], "openResult");
+    auto order = orders_->take({{"order", effects->at(0)["order"]}});
+    EXPECT_TRUE(order.has_value()) << order.error();
+    return *order;
+  }
+
+  std::shared_ptr<OrderHandOver> orders_ = std::make_shared<OrderHandOver>();
+  std::unique_ptr<PackageSystemPage> screen_;
+};
+
+Numbers oneTo(int last) { return rangeInclusive(1, last); }
+
+TEST_F(PackageSystemPageTest, EnablesPackagingOverEachGamesRange) {
+  struct Case {
+    const char* game;
+    int subtype;  // 0: the game has none
+    int main, zone2;
+    bool enabled;
+  };
+  const Case cases[] = {
+      {"649", 0, 6, 0, false}, {"649", 0, 7, 0, true},   {"649", 0, 16, 0, true},
+      {"539", 0, 5, 0, false}, {"539", 0, 6, 0, true},
+      {"638", 0, 6, 1, false}, {"638", 0, 6, 2, true},   {"638", 0, 7, 0, false},
+      {"638", 0, 7, 1, true},  {"638", 0, 16, 8, true},  {"638", 0, 5, 8, false},
+      {"6492", 2, 2, 0, false}, {"6492", 2, 3, 0, true}, {"6492", 4, 3, 0, false},
+      {"6492", 4, 4, 0, false}, {"6492", 4, 5, 0, true}, {"5392", 3, 4, 0, true},
+      {"5392", 3, 10, 0, true},
+  };
+  for (const auto& c : cases) {
+    auto& screen = open(c.game);
+    if (c.subtype) {
+      ASSERT_TRUE(send({{"op", "selectSubtype"}, {"value", c.subtype}}).has_value());
+    }
+    pick(oneTo(c.main), oneTo(c.zone2));
+    const auto name = std::string(c.game) + " " + std::to_string(c.main) + "+" + std::to_string(c.zone2);
+    EXPECT_EQ(screen.canPackage(), c.enabled) << name;
+    EXPECT_EQ(screen.view()["packageEnabled"], c.enabled) << name;
+    EXPECT_EQ(send({{"op", "package"}}).has_value(), c.enabled) << name;
+  }
+}
+
+TEST_F(PackageSystemPageTest, StopsSilentlyAtTheMostNumbersAnEntryHolds) {
+  const std::pair<const char*, int> limits[] = {{"649", 16}, {"638", 16}, {"539", 16}, {"6492", 10}, {"5392", 10}};
+  for (const auto& [game, most] : limits) {
+    auto& screen = open(game);
+    pick(oneTo(most + 1));
+    EXPECT_EQ(screen.numberGrid().getSelectedNumbers(), oneTo(most)) << game;
+    EXPECT_EQ(send({{"op", "clickNumber"}, {"index", most}, {"zone2", false}})->size(), 0u) << game << ": no word";
+    click(1);
+    click(most + 1);
+    EXPECT_EQ(screen.numberGrid().getSelectedNumbersCount(), static_cast<std::size_t>(most)) << game;
+    EXPECT_TRUE(screen.numberGrid().getSelectedNumbers().back() == most + 1) << game;
+  }
+  auto& zone2 = open("638");
+  pick(oneTo(16), oneTo(8));
+  EXPECT_EQ(zone2.numberGrid().getSelectedNumbersZone2Count(), 8u) << "the second zone has no limit";
+}
+
+TEST_F(PackageSystemPageTest, ChangingThePlayTypeKeepsThePickAndMovesTheMinimum) {
+  auto& screen = open("6492");
+  pick({5, 9, 12});
+  EXPECT_TRUE(screen.canPackage());
+  ASSERT_TRUE(send({{"op", "selectSubtype"}, {"value", 4}}).has_value());
+  EXPECT_EQ(screen.getMinSelection(), 5);
+  EXPECT_FALSE(screen.canPackage());
+  EXPECT_EQ(screen.numberGrid().getSelectedNumbers(), (Numbers{5, 9, 12}));
+  pick({20, 30});
+  EXPECT_TRUE(screen.canPackage());
+}
+
+TEST_F(PackageSystemPageTest, HandsTheResultScreenExactlyTheSystemEntry) {
+  open("649");
+  pick({30, 2, 17, 5, 44, 9, 21});
+  ASSERT_TRUE(send({{"op", "selectMultiperiod"}, {"value", 3}}).has_value());
+  const auto order649 = package();
+  EXPECT_EQ(order649.lottoType, "649");
+  EXPECT_EQ(order649.multiperiod, 3);
+  ASSERT_EQ(order649.draws.size(), 1u);
+  EXPECT_EQ(order649.draws[0], systemLine({2, 5, 9, 17, 21, 30, 44}));
+  EXPECT_TRUE(order649.isSystem);
+  EXPECT_FALSE(order649.subtype.has_value());
+  EXPECT_FALSE(order649.multiplier.has_value());
+  EXPECT_EQ(orderHeading(order649).text, "球號(系統 7注 3期 共1050元 )");
+
+  open("638");
+  pick({6, 1, 2, 3, 4, 5}, {5, 2});
+  const auto order638 = package();
+  EXPECT_EQ(order638.draws.at(0), systemLine({1, 2, 3, 4, 5, 6}, Numbers{2, 5}));
+  EXPECT_EQ(orderHeading(order638).text, "球號(系統 2注 1期 共200元 )");
+
+  open("6492");
+  pick({1, 2, 3, 4, 5});
+  ASSERT_TRUE(send({{"op", "selectSubtype"}, {"value", 3}}).has_value());
+  ASSERT_TRUE(send({{"op", "selectMultiplier"}, {"value", 3}}).has_value());
+  const auto order6492 = package();
+  EXPECT_EQ(order6492.draws.at(0), systemLine({1, 2, 3, 4, 5}));
+  EXPECT_EQ(order6492.subtype, 3);
+  EXPECT_EQ(order6492.multiplier, 3);
+  EXPECT_EQ(orderHeading(order6492).text, "球號(系統 三合 3倍 10注 1期 共750元)");
+}
+
+TEST_F(PackageSystemPageTest, ClearEmptiesBothZonesAndPackagingLeavesTheScreenAsItWas) {
+  auto& screen = open("638");
+  pick({1, 2, 3, 4, 5, 6, 7}, {3});
+  const auto before = screen.view();
+  package();
+  EXPECT_EQ(screen.view(), before);
+  ASSERT_TRUE(send({{"op", "clear"}}).has_value());
+  EXPECT_EQ(screen.numberGrid().getSelectedNumbersCount(), 0u);
+  EXPECT_EQ(screen.numberGrid().getSelectedNumbersZone2Count(), 0u);
+  EXPECT_FALSE(screen.view()["packageEnabled"]);
+}
+
+TEST_F(PackageSystemPageTest, ShowsTheTitleAndTheChoicesOfTheGame) {
+  const auto view649 = open("649").view();
+  EXPECT_EQ(view649["title"], "系統投注-大樂透");
+  EXPECT_EQ(view649["backHref"], "/home");
+  EXPECT_EQ(view649["clearLabel"], " 重選 ");
+  EXPECT_EQ(view649["packageLabel"], " 包牌 ");
+  EXPECT_TRUE(view649["choices"]["subtype"].is_null());
+  EXPECT_TRUE(view649["choices"]["multiplier"].is_null());
+  const auto& periods = view649["choices"]["multiperiod"];
+  EXPECT_EQ(periods["label"], "多期");
+  EXPECT_EQ(periods["okText"], "確定");
+  EXPECT_EQ(periods["cancelText"], "取消");
+  EXPECT_EQ(periods["options"].size(), 10u);
+  EXPECT_EQ(periods["options"][9], Json({{"value", 10}, {"label", "10期"}}));
+  EXPECT_FALSE(send({{"op", "selectSubtype"}, {"value", 3}}).has_value()) << "649 has no play type";
+  EXPECT_FALSE(send({{"op", "selectMultiperiod"}, {"value", 11}}).has_value());
+
+  const auto view5392 = open("5392").view();
+  EXPECT_EQ(view5392["title"], "系統投注-39樂合彩");
+  EXPECT_EQ(view5392["choices"]["subtype"], Json::parse(R"({"value":2,"options":[{"value":2,"label":"二合"},
+      {"value":3,"label":"三合"},{"value":4,"label":"四合"}]})"));
+  EXPECT_EQ(view5392["choices"]["multiplier"]["label"], "倍數");
+  EXPECT_EQ(view5392["choices"]["multiplier"]["options"][0], Json({{"value", 1}, {"label", "1倍"}}));
+
+  EXPECT_FALSE(PackageSystemPage::open({{"lottoType", "650"}}, orders_).has_value());
+  EXPECT_FALSE(PackageSystemPage::open({{"lottoType", "649"}, {"windowWidth", -3}}, orders_).has_value());
+}
+
+}  // namespace
+}  // namespace qm73

@@ -1,0 +1,40 @@
+// The order choices' view piece (src/screens/package_choices.h): the play-type segment
+// and "倍數" for the 樂合彩 games, and "多期" for every game.
+
+import { html, nothing } from 'lit-html';
+import { live } from 'lit-html/directives/live.js';
+
+function chooser(choice, op, send) {
+  return html`<ion-item class="choice-${op}">
+    <ion-select
+      label=${choice.label}
+      interface="alert"
+      ok-text=${choice.okText}
+      cancel-text=${choice.cancelText}
+      .value=${live(choice.value)}
+      @ionChange=${(e) => send({ op, value: e.detail.value })}
+    >
+      ${choice.options.map((option) => html`<ion-select-option .value=${option.value}>${option.label}</ion-select-option>`)}
+    </ion-select>
+  </ion-item>`;
+}
+
+function subtypeSegment(subtype, send) {
+  return html`<ion-segment
+    class="subtype-segment"
+    .value=${live(String(subtype.value))}
+    @ionChange=${(e) => send({ op: 'selectSubtype', value: Number(e.detail.value) })}
+  >
+    ${subtype.options.map((option) => html`<ion-segment-button value=${String(option.value)}>
+      <ion-label>${option.label}</ion-label>
+    </ion-segment-button>`)}
+  </ion-segment>`;
+}
+
+export function packageChoices(choices, send) {
+  return html`<ion-card class="package-choices">
+    ${choices.subtype ? subtypeSegment(choices.subtype, send) : nothing}
+    ${choices.multiplier ? chooser(choices.multiplier, 'selectMultiplier', send) : nothing}
+    ${chooser(choices.multiperiod, 'selectMultiperiod', send)}
+  </ion-card>`;
+}

@@ -1,0 +1,65 @@
+// The base of the package screens' views: each is opened with its route's game and the
+// window's width, reports the width as it changes (the number grid's layout follows it),
+// and draws the same header and footer around its own content.
+
+import { defineCustomElement as defineBackButton } from '@ionic/core/components/ion-back-button.js';
+import { defineCustomElement as defineButton } from '@ionic/core/components/ion-button.js';
+import { defineCustomElement as defineButtons } from '@ionic/core/components/ion-buttons.js';
+import { defineCustomElement as defineCard } from '@ionic/core/components/ion-card.js';
+import { defineCustomElement as defineContent } from '@ionic/core/components/ion-content.js';
+import { defineCustomElement as defineFooter } from '@ionic/core/components/ion-footer.js';
+import { defineCustomElement as defineHeader } from '@ionic/core/components/ion-header.js';
+import { defineCustomElement as defineItem } from '@ionic/core/components/ion-item.js';
+import { defineCustomElement as defineLabel } from '@ionic/core/components/ion-label.js';
+import { defineCustomElement as defineSegment } from '@ionic/core/components/ion-segment.js';
+import { defineCustomElement as defineSegmentButton } from '@ionic/core/components/ion-segment-button.js';
+import { defineCustomElement as defineSelect } from '@ionic/core/components/ion-select.js';
+import { defineCustomElement as defineSelectOption } from '@ionic/core/components/ion-select-option.js';
+import { defineCustomElement as defineTitle } from '@ionic/core/components/ion-title.js';
+import { defineCustomElement as defineToolbar } from '@ionic/core/components/ion-toolbar.js';
+import { html, nothing } from 'lit-html';
+import { reportWindowWidth } from './number_grid.js';
+import { ScreenView } from './screen_view.js';
+// Every order ends in the result screen: its view comes with the screen that opens it, so
+// the package button does not wait for it to load.
+import './views/qrcode_result_page.js';
+
+for (const define of [defineBackButton, defineButton, defineButtons, defineCard, defineContent, defineFooter,
+  defineHeader, defineItem, defineLabel, defineSegment, defineSegmentButton, defineSelect, defineSelectOption,
+  defineTitle, defineToolbar]) define();
+
+export class PackageScreenView extends ScreenView {
+  #stopReporting = null;
+
+  screenArgs() {
+    return { lottoType: this.lottoType, windowWidth: window.innerWidth };
+  }
+
+  firstDrawn() {
+    this.#stopReporting = reportWindowWidth((event) => this.send(event));
+  }
+
+  leftPage() {
+    this.#stopReporting?.();
+  }
+
+  // The screen: header with the back button and the title, content, and the footer's
+  // full-width buttons side by side ([{label, enabled, op, className}]; none, no footer).
+  frame(view, content, buttons) {
+    return html`
+      <ion-header>
+        <ion-toolbar>
+          <ion-buttons slot="start"><ion-back-button default-href=${view.backHref}></ion-back-button></ion-buttons>
+          <ion-title>${view.title}</ion-title>
+        </ion-toolbar>
+      </ion-header>
+      <ion-content class="bg-image package-content">${content}</ion-content>
+      ${buttons.length ? html`<ion-footer>
+        <ion-toolbar class="package-footer">
+          ${buttons.map((button) => html`<ion-button class=${button.className} expand="block"
+            ?disabled=${!button.enabled} @click=${() => this.send({ op: button.op })}>${button.label}</ion-button>`)}
+        </ion-toolbar>
+      </ion-footer>` : nothing}
+    `;
+  }
+}
