@@ -2,6 +2,7 @@
 
 #include "screens/home_page.h"
 #include "screens/package_header_page.h"
+#include "screens/package_limit_page.h"
 #include "screens/package_system_page.h"
 #include "screens/qrcode_demo_page.h"
 #include "screens/qrcode_result_page.h"
@@ -26,7 +27,8 @@ void registerScreenKinds(ScreenRegistry& registry, const ScreenSettings& setting
   });
   registry.addKind("package-system",
                    [orders](const Json& args, ScreenUpdater) { return PackageSystemPage::open(args, orders); });
-  addPackageHeaderKind(registry, "package-limit", "隨意包牌-");
+  registry.addKind("package-limit",
+                   [orders](const Json& args, ScreenUpdater) { return PackageLimitPage::open(args, orders); });
   addPackageHeaderKind(registry, "package-smart", "聰明包牌-");
   addPackageHeaderKind(registry, "package-groups", "立柱包牌-");
   registry.addKind("qrcode-result",
