@@ -2,6 +2,7 @@
 
 #include "screens/home_page.h"
 #include "screens/package_header_page.h"
+#include "screens/package_smart_page.h"
 #include "screens/package_system_page.h"
 #include "screens/qrcode_demo_page.h"
 #include "screens/qrcode_result_page.h"
@@ -27,7 +28,10 @@ void registerScreenKinds(ScreenRegistry& registry, const ScreenSettings& setting
   registry.addKind("package-system",
                    [orders](const Json& args, ScreenUpdater) { return PackageSystemPage::open(args, orders); });
   addPackageHeaderKind(registry, "package-limit", "隨意包牌-");
-  addPackageHeaderKind(registry, "package-smart", "聰明包牌-");
+  registry.addKind("package-smart", [orders, smartArray = std::make_shared<SmartArrayData>(settings.smartArray)](
+                                        const Json& args, ScreenUpdater updater) {
+    return PackageSmartPage::open(args, smartArray, orders, std::move(updater));
+  });
   addPackageHeaderKind(registry, "package-groups", "立柱包牌-");
   registry.addKind("qrcode-result",
                    [orders, services = settings.qrcodeResult](const Json& args, ScreenUpdater updater) {

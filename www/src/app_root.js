@@ -10,7 +10,8 @@ const ROUTES = [
   { url: '/package-system/:lottoType', component: 'app-package-system',
     load: () => import('./views/package_system_page.js') },
   { url: '/package-limit/:lottoType', component: 'app-package-limit', load: () => import('./views/package_pages.js') },
-  { url: '/package-smart/:lottoType', component: 'app-package-smart', load: () => import('./views/package_pages.js') },
+  { url: '/package-smart/:lottoType', component: 'app-package-smart',
+    load: () => import('./views/package_smart_page.js') },
   { url: '/package-groups/:lottoType', component: 'app-package-groups', load: () => import('./views/package_pages.js') },
   // Until the package screens open the result screen themselves.
   { url: '/qrcode-demo/:lottoType/:lineCount/:multiperiod', component: 'app-qrcode-demo',
