@@ -4,7 +4,6 @@
 #include "screens/package_header_page.h"
 #include "screens/package_smart_page.h"
 #include "screens/package_system_page.h"
-#include "screens/qrcode_demo_page.h"
 #include "screens/qrcode_result_page.h"
 
 namespace qm73 {
@@ -37,9 +36,6 @@ void registerScreenKinds(ScreenRegistry& registry, const ScreenSettings& setting
                    [orders, services = settings.qrcodeResult](const Json& args, ScreenUpdater updater) {
                      return QrcodeResultPage::open(args, *orders, services, std::move(updater));
                    });
-  // Until the package screens open the result screen themselves.
-  registry.addKind("qrcode-demo",
-                   [orders](const Json& args, ScreenUpdater) { return QrcodeDemoPage::open(args, orders); });
 }
 
 }  // namespace qm73
