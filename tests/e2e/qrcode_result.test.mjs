@@ -58,9 +58,12 @@ function symbolPlacement(page) {
   });
 }
 
-// Drags the slider sideways with the mouse, as a swipe: positive dx moves it right.
-async function dragSlider(page, dx) {
+// Drags the slider sideways with the mouse, as a swipe: direction +1 moves it right, -1
+// left. The drag covers most of the slide, so that it turns the page however slowly a
+// busy machine delivers the mouse's steps (a slow drag must pass half the slide).
+async function dragSlider(page, direction) {
   const box = await page.locator(`${RESULT} .page-slider`).boundingBox();
+  const dx = direction * box.width * 0.7;
   const [x, y] = [box.x + box.width / 2 - dx / 2, box.y + 100];
   await page.mouse.move(x, y);
   await page.mouse.down();
@@ -101,7 +104,7 @@ test('eleven lines make two pages with their heading, lines and symbols', async 
   // The selector moves the slider, and a swipe moves the selector.
   await page.click(`${RESULT} .page-button[value="1"]`);
   await page.waitForFunction((result) => document.querySelector(`${result} .page-slider`).swiper.activeIndex === 1, RESULT);
-  await dragSlider(page, +400);
+  await dragSlider(page, +1);
   await page.waitForFunction((result) =>
     document.querySelector(`${result} .page-button[aria-selected="true"]`).value === '0', RESULT);
   await page.close();
@@ -147,7 +150,7 @@ test('the largest order shows its first page', async () => {
     window.slidesShown = [];
     slider.swiper.on('slideChange', (swiper) => window.slidesShown.push(swiper.activeIndex));
   });
-  await dragSlider(page, -400);
+  await dragSlider(page, -1);
   await page.waitForFunction((result) =>
     document.querySelector(`${result} .page-button[aria-selected="true"]`).value === '1', RESULT);
   await page.waitForTimeout(1000); // drawing goes on meanwhile
