@@ -15,21 +15,25 @@ const TILE = 'app-home .tile-cell[data-tile="packagesmart"]';
 const RESULT = 'app-qrcode-result';
 
 // Clicks selector and resolves with the milliseconds until, in a frame, the smart
-// package's buttons are ready ('buttons') or the result screen's first page is on the
-// screen ('firstPage').
+// package's buttons are ready, with when the screen was first drawn ('buttons'), or the
+// result screen's first page is on the screen ('firstPage').
 async function timeClick(page, selector, until) {
   await page.evaluate(() => document.addEventListener('click', () => {
     window.clickArrivedAt = performance.now();
   }, { capture: true, once: true }));
   await page.click(selector);
-  const handle = await page.waitForFunction(([wanted, smart, result]) => {
+  const reached = (wanted) => page.waitForFunction(([what, smart, result]) => {
     const image = document.querySelector(`${result} .qrcode-image`);
-    const reached = wanted === 'buttons'
-      ? document.querySelector(`${smart} .hit-button`) && !document.querySelector(`${smart} .progress-overlay`)
-      : image && image.complete && image.naturalWidth === 275 && image.getBoundingClientRect().width > 0;
-    return reached && Math.round(performance.now() - window.clickArrivedAt);
-  }, [until, SMART, RESULT], { timeout: 60000, polling: 'raf' });
-  return handle.jsonValue();
+    const shown = {
+      screen: () => document.querySelector(`${smart} .hit-button`),
+      buttons: () => document.querySelector(`${smart} .hit-button`) && !document.querySelector(`${smart} .progress-overlay`),
+      firstPage: () => image && image.complete && image.naturalWidth === 275 && image.getBoundingClientRect().width > 0,
+    }[what]();
+    return shown && Math.round(performance.now() - window.clickArrivedAt);
+  }, [wanted, SMART, RESULT], { timeout: 60000, polling: 'raf' }).then((handle) => handle.jsonValue());
+  if (until === 'firstPage') return reached('firstPage');
+  const drawn = await reached('screen');
+  return `${await reached('buttons')} (drawn at ${drawn})`;
 }
 
 const standins = await startStandins();
