@@ -40,8 +40,9 @@ int runHost() {
   GlibUiDispatcher ui;
   TemporaryDocuments documents;
   CommandTable commands;
-  registerAppCommands(commands, ui, documents);
-  auto host = createHost(desktopSettings(), commands, AssetStore(), documents);
+  const AssetStore assets;
+  registerAppCommands(commands, ui, documents, assets);
+  auto host = createHost(desktopSettings(), commands, assets, documents);
   if (!host) {
     reportFatalError(host.error());
     return 1;

@@ -24,12 +24,14 @@ void registerReadiness(CommandTable& table) {
 
 }  // namespace
 
-void registerAppCommands(CommandTable& table, UiDispatcher& ui, TemporaryDocuments& documents) {
+void registerAppCommands(CommandTable& table, UiDispatcher& ui, TemporaryDocuments& documents,
+                         const AssetStore& assets) {
   registerGameCommands(table);
   registerReadiness(table);
   auto screens = std::make_shared<ScreenRegistry>(ui);
   registerScreenKinds(*screens,
-                      {std::string(build_settings::appUpdateDate), openQrcodeResultServices(ui, documents)});
+                      {std::string(build_settings::appUpdateDate), openQrcodeResultServices(ui, documents),
+                       smartArrayFromStore(assets)});
   registerScreenCommands(table, std::move(screens));
 }
 

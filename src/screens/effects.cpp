@@ -15,6 +15,10 @@ Json navigateForward(std::string path) {
   return {{"kind", "navigate"}, {"path", std::move(path)}, {"direction", "forward"}};
 }
 
+Json navigateBack(std::string path) {
+  return {{"kind", "navigate"}, {"path", std::move(path)}, {"direction", "back"}};
+}
+
 Json openWindow(std::string id, std::string url, std::string title) {
   return {{"kind", "openWindow"}, {"id", std::move(id)}, {"url", std::move(url)}, {"title", std::move(title)}};
 }

@@ -45,6 +45,7 @@ inline constexpr int kToastMilliseconds = 2000;
 Json toast(std::string message);
 Json alert(std::string header, std::string message, std::string button);
 Json navigateForward(std::string path);
+Json navigateBack(std::string path);
 Json openWindow(std::string id, std::string url, std::string title);
 Json openResult(std::uint64_t order);
 Json log(std::string line);

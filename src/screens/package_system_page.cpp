@@ -1,5 +1,6 @@
 #include "screens/package_system_page.h"
 
+#include "screens/package_screen_events.h"
 #include "screens/package_screen_inputs.h"
 
 namespace qm73 {
@@ -67,14 +68,8 @@ Json PackageSystemPage::view() const {
 }
 
 EventResult PackageSystemPage::handle(const Json& event) {
-  if (const auto handled = numberGrid_.handle(event)) return withoutEffects(*handled);
-  if (const auto handled = choices_.handle(event)) return withoutEffects(*handled);
-  const auto op = event.at("op").get<std::string>();
-  if (op == "clear") {
-    numberGrid_.clearAll();
-    return Effects::array();
-  }
-  if (op == "package") return packageSystem();
+  if (auto handled = handlePackageScreenEvent(numberGrid_, choices_, event)) return std::move(*handled);
+  if (event.at("op").get<std::string>() == "package") return packageSystem();
   return std::unexpected(unknownEvent(event));
 }
 

@@ -3,8 +3,8 @@
 #include "screens/home_page.h"
 #include "screens/package_header_page.h"
 #include "screens/package_limit_page.h"
+#include "screens/package_smart_page.h"
 #include "screens/package_system_page.h"
-#include "screens/qrcode_demo_page.h"
 #include "screens/qrcode_result_page.h"
 
 namespace qm73 {
@@ -29,15 +29,15 @@ void registerScreenKinds(ScreenRegistry& registry, const ScreenSettings& setting
                    [orders](const Json& args, ScreenUpdater) { return PackageSystemPage::open(args, orders); });
   registry.addKind("package-limit",
                    [orders](const Json& args, ScreenUpdater) { return PackageLimitPage::open(args, orders); });
-  addPackageHeaderKind(registry, "package-smart", "聰明包牌-");
+  registry.addKind("package-smart", [orders, smartArray = std::make_shared<SmartArrayData>(settings.smartArray)](
+                                        const Json& args, ScreenUpdater updater) {
+    return PackageSmartPage::open(args, smartArray, orders, std::move(updater));
+  });
   addPackageHeaderKind(registry, "package-groups", "立柱包牌-");
   registry.addKind("qrcode-result",
                    [orders, services = settings.qrcodeResult](const Json& args, ScreenUpdater updater) {
                      return QrcodeResultPage::open(args, *orders, services, std::move(updater));
                    });
-  // Until the package screens open the result screen themselves.
-  registry.addKind("qrcode-demo",
-                   [orders](const Json& args, ScreenUpdater) { return QrcodeDemoPage::open(args, orders); });
 }
 
 }  // namespace qm73

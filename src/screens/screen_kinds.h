@@ -5,12 +5,14 @@
 
 #include "screens/qrcode_result_page.h"
 #include "screens/screen_registry.h"
+#include "screens/smart_array_data.h"
 
 namespace qm73 {
 
 struct ScreenSettings {
   std::string appUpdateDate;  // shown in the home screen's footer
   QrcodeResultServices qrcodeResult;
+  SmartArraySource smartArray;  // the wheel table's document
 };
 
 void registerScreenKinds(ScreenRegistry& registry, const ScreenSettings& settings);

@@ -15,7 +15,7 @@ namespace {
 class DevServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    registerAppCommands(commands_, ui_, documents_);
+    registerAppCommands(commands_, ui_, documents_, AssetStore(table_.entries()));
     ASSERT_TRUE(server_.bind(0));
     serving_ = std::thread([this] { server_.serve(); });
     client_.emplace("127.0.0.1", server_.port());

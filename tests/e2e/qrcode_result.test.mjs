@@ -1,27 +1,33 @@
 // The QR result screen from an order to its pages and on to the print tab, in Chromium
 // against the development server, with the issuing and print stand-ins on loopback. The
-// order comes from the temporary QR demo screen until the package screens exist.
+// orders come from the smart package screen, whose wheels give exact line counts.
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { screenshot, WINDOW } from './harness.mjs';
+import { choosePeriods, clickBalls, enabledLabel, hitButton, openSmart } from './smart_package.mjs';
 import { withStandinsAndSession } from './standins.mjs';
 
 const RESULT = 'app-qrcode-result';
 const started = withStandinsAndSession();
 
-// Opens the demo order and presses its package button; resolves with the page and the
-// moment Playwright began the click.
-async function packageOrder(lottoType, lineCount, multiperiod = 1) {
-  const page = await started.session.openPage(`/qrcode-demo/${lottoType}/${lineCount}/${multiperiod}`);
-  await page.waitForSelector('app-qrcode-demo .package-button');
+const oneTo = (last) => Array.from({ length: last }, (_, i) => i + 1);
+
+// Picks the pool (and for 638 the zone-2 number 1) on the smart package screen and presses
+// the guarantee's button; resolves with the page and the moment Playwright began the click.
+async function packageOrder({ lottoType, pool, hits: [hit1, hit2], lines, periods = '1期' }) {
+  const page = await openSmart(started.session, lottoType);
+  await clickBalls(page, oneTo(pool));
+  if (lottoType === '638') await clickBalls(page, [1], true);
+  if (periods !== '1期') await choosePeriods(page, periods);
+  assert.match(await enabledLabel(page, hit1, hit2), new RegExp(` \\(${lines}柱\\)$`));
   // The page notes when the button takes the click: before that, the time is Playwright's
   // own, checking the button and sending the mouse events.
   await page.evaluate(() => document.addEventListener('click', () => {
     window.packageButtonPressedAt = performance.now();
   }, { capture: true, once: true }));
   const pressed = Date.now();
-  await page.click('app-qrcode-demo .package-button');
+  await page.click(hitButton(hit1, hit2));
   return { page, pressed };
 }
 
@@ -52,9 +58,12 @@ function symbolPlacement(page) {
   });
 }
 
-// Drags the slider sideways with the mouse, as a swipe: positive dx moves it right.
-async function dragSlider(page, dx) {
+// Drags the slider sideways with the mouse, as a swipe: direction +1 moves it right, -1
+// left. The drag covers most of the slide, so that it turns the page however slowly a
+// busy machine delivers the mouse's steps (a slow drag must pass half the slide).
+async function dragSlider(page, direction) {
   const box = await page.locator(`${RESULT} .page-slider`).boundingBox();
+  const dx = direction * box.width * 0.7;
   const [x, y] = [box.x + box.width / 2 - dx / 2, box.y + 100];
   await page.mouse.move(x, y);
   await page.mouse.down();
@@ -65,7 +74,7 @@ async function dragSlider(page, dx) {
 const texts = (page, selector) => page.$$eval(selector, (nodes) => nodes.map((node) => node.textContent.trim()));
 
 test('eleven lines make two pages with their heading, lines and symbols', async () => {
-  const { page, pressed } = await packageOrder('649', 11);
+  const { page, pressed } = await packageOrder({ lottoType: '649', pool: 11, hits: [3, 3], lines: 11 });
   console.log(timingLine(11, await firstPageVisible(page, pressed)));
   assert.deepEqual(await texts(page, `${RESULT} .page-selector .page-button`), ['第1頁', '第2頁']);
   const headings = await texts(page, `${RESULT} .order-heading`);
@@ -95,14 +104,14 @@ test('eleven lines make two pages with their heading, lines and symbols', async 
   // The selector moves the slider, and a swipe moves the selector.
   await page.click(`${RESULT} .page-button[value="1"]`);
   await page.waitForFunction((result) => document.querySelector(`${result} .page-slider`).swiper.activeIndex === 1, RESULT);
-  await dragSlider(page, +400);
+  await dragSlider(page, +1);
   await page.waitForFunction((result) =>
     document.querySelector(`${result} .page-button[aria-selected="true"]`).value === '0', RESULT);
   await page.close();
 });
 
 test('print opens a tab that posts the form and shows the print service page', async () => {
-  const { page, pressed } = await packageOrder('638', 11);
+  const { page, pressed } = await packageOrder({ lottoType: '638', pool: 11, hits: [3, 3], lines: 11 });
   await firstPageVisible(page, pressed);
   const firstLine = (await texts(page, `${RESULT} .swiper-slide:first-child .draw-lines .text-row`))[0];
   const [tab] = await Promise.all([
@@ -122,7 +131,7 @@ test('print opens a tab that posts the form and shows the print service page', a
 });
 
 test('several periods warn above the progress indicator', async () => {
-  const { page } = await packageOrder('539', 3, 2);
+  const { page } = await packageOrder({ lottoType: '539', pool: 7, hits: [4, 3], lines: 3, periods: '2期' });
   const alert = await page.waitForSelector('ion-alert');
   assert.match(await alert.textContent(), /注意/);
   await page.click('ion-alert button');
@@ -132,7 +141,7 @@ test('several periods warn above the progress indicator', async () => {
 });
 
 test('the largest order shows its first page', async () => {
-  const { page, pressed } = await packageOrder('649', 2931);
+  const { page, pressed } = await packageOrder({ lottoType: '649', pool: 18, hits: [7, 6], lines: 2931 });
   console.log(timingLine(2931, await firstPageVisible(page, pressed)));
   assert.equal((await page.$$(`${RESULT} .page-button`)).length, 294);
   // A swipe while the other pages are still being drawn moves the slider once, to the next
@@ -141,7 +150,7 @@ test('the largest order shows its first page', async () => {
     window.slidesShown = [];
     slider.swiper.on('slideChange', (swiper) => window.slidesShown.push(swiper.activeIndex));
   });
-  await dragSlider(page, -400);
+  await dragSlider(page, -1);
   await page.waitForFunction((result) =>
     document.querySelector(`${result} .page-button[aria-selected="true"]`).value === '1', RESULT);
   await page.waitForTimeout(1000); // drawing goes on meanwhile

@@ -15,10 +15,13 @@ namespace {
 
 using testing::call;
 
+// The home screen reads no interface files.
+const AssetStore kNoAssets{std::span<const AssetEntry>()};
+
 class HomePageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    registerAppCommands(table_, ui_, documents_);
+    registerAppCommands(table_, ui_, documents_, kNoAssets);
     const auto opened = call(table_, "screen.open", {{"screen", "home"}});
     ASSERT_TRUE(opened) << opened.error().message;
     id_ = opened->at("id").get<ScreenId>();
@@ -143,7 +146,7 @@ TEST(PackageScreens, ShowTheirTitleForTheGameOfTheirRoute) {
   testing::ManualDispatcher ui;
   TemporaryDocuments documents;
   CommandTable table;
-  registerAppCommands(table, ui, documents);
+  registerAppCommands(table, ui, documents, kNoAssets);
   struct Case {
     const char* screen;
     const char* lottoType;
@@ -170,7 +173,7 @@ TEST(AppReady, AnswersNullForTheScreenThatWasDrawn) {
   testing::ManualDispatcher ui;
   TemporaryDocuments documents;
   CommandTable table;
-  registerAppCommands(table, ui, documents);
+  registerAppCommands(table, ui, documents, kNoAssets);
   EXPECT_EQ(call(table, "app.ready", {{"screen", "home"}}), Json(nullptr));
   EXPECT_EQ(call(table, "app.ready", Json::object()).error().code, error_code::kBadArguments);
 }

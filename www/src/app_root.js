@@ -11,11 +11,9 @@ const ROUTES = [
     load: () => import('./views/package_system_page.js') },
   { url: '/package-limit/:lottoType', component: 'app-package-limit',
     load: () => import('./views/package_limit_page.js') },
-  { url: '/package-smart/:lottoType', component: 'app-package-smart', load: () => import('./views/package_pages.js') },
+  { url: '/package-smart/:lottoType', component: 'app-package-smart',
+    load: () => import('./views/package_smart_page.js') },
   { url: '/package-groups/:lottoType', component: 'app-package-groups', load: () => import('./views/package_pages.js') },
-  // Until the package screens open the result screen themselves.
-  { url: '/qrcode-demo/:lottoType/:lineCount/:multiperiod', component: 'app-qrcode-demo',
-    load: () => import('./views/qrcode_demo_page.js') },
 ];
 
 // The outlet asks for a screen by its element name; its module is loaded on first use.

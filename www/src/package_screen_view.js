@@ -44,8 +44,9 @@ export class PackageScreenView extends ScreenView {
   }
 
   // The screen: header with the back button and the title, content, and the footer's
-  // full-width buttons side by side ([{label, enabled, op, className}]; none, no footer).
-  frame(view, content, buttons) {
+  // full-width buttons side by side ([{label, enabled, op, className}]; none, no footer),
+  // with moreFooter under them.
+  frame(view, content, buttons, moreFooter = nothing) {
     return html`
       <ion-header>
         <ion-toolbar>
@@ -59,6 +60,7 @@ export class PackageScreenView extends ScreenView {
           ${buttons.map((button) => html`<ion-button class=${button.className} expand="block"
             ?disabled=${!button.enabled} @click=${() => this.send({ op: button.op })}>${button.label}</ion-button>`)}
         </ion-toolbar>
+        ${moreFooter}
       </ion-footer>` : nothing}
     `;
   }

@@ -8,17 +8,17 @@ import { defineCustomElement as defineContent } from '@ionic/core/components/ion
 import { defineCustomElement as defineFooter } from '@ionic/core/components/ion-footer.js';
 import { defineCustomElement as defineHeader } from '@ionic/core/components/ion-header.js';
 import { defineCustomElement as defineLabel } from '@ionic/core/components/ion-label.js';
-import { defineCustomElement as defineSpinner } from '@ionic/core/components/ion-spinner.js';
 import { defineCustomElement as defineTitle } from '@ionic/core/components/ion-title.js';
 import { defineCustomElement as defineToolbar } from '@ionic/core/components/ion-toolbar.js';
 import { html, nothing } from 'lit-html';
 import { unsafeStatic, html as staticHtml } from 'lit-html/static.js';
 import Swiper from 'swiper';
 import { runEffects } from '../effects.js';
+import { progressOverlay } from '../progress_overlay.js';
 import { ScreenView } from '../screen_view.js';
 
 for (const define of [defineButton, defineButtons, defineContent, defineFooter, defineHeader, defineLabel,
-  defineSpinner, defineTitle, defineToolbar]) define();
+  defineTitle, defineToolbar]) define();
 
 // While the dialog first shows its pages it is widened, then returns to its own width.
 const WIDE_DIALOG_MILLISECONDS = 500;
@@ -71,9 +71,7 @@ class QrcodeResultView extends ScreenView {
           </ion-button>
         </ion-toolbar>
       </ion-footer>
-      ${view.progress ? html`<div class="progress-overlay" role="progressbar">
-        <div class="progress-box"><ion-spinner></ion-spinner><span>${view.progress}</span></div>
-      </div>` : nothing}
+      ${progressOverlay(view.progress)}
     `;
   }
 

@@ -1,0 +1,14 @@
+#include "screens/package_screen_events.h"
+
+namespace qm73 {
+
+std::optional<EventResult> handlePackageScreenEvent(NumberGridComponent& grid, PackageChoices& choices,
+                                                    const Json& event) {
+  if (const auto handled = grid.handle(event)) return withoutEffects(*handled);
+  if (const auto handled = choices.handle(event)) return withoutEffects(*handled);
+  if (event.at("op").get<std::string>() != "clear") return std::nullopt;
+  grid.clearAll();
+  return Effects::array();
+}
+
+}  // namespace qm73

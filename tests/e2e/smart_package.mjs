@@ -1,0 +1,39 @@
+// The smart package screen as the operator uses it, for the tests whose orders come from
+// it: open it once the wheel table is in, pick numbers, choose periods, press a guarantee.
+
+export const SMART = 'app-package-smart';
+
+export const ball = (number, zone2 = false) => `${SMART} .ball[data-index="${number - 1}"][data-zone2="${zone2}"]`;
+export const hitButton = (hit1, hit2) => `${SMART} .hit-button[data-hits="${hit1},${hit2}"]`;
+
+// Resolves once the loading indicator is gone and the buttons are drawn.
+export async function tableLoaded(page) {
+  await page.waitForFunction((screen) =>
+    document.querySelector(`${screen} .hit-button`) && !document.querySelector(`${screen} .progress-overlay`), SMART);
+}
+
+export async function openSmart(session, lottoType) {
+  const page = await session.openPage(`/package-smart/${lottoType}`);
+  await tableLoaded(page);
+  return page;
+}
+
+export async function clickBalls(page, numbers, zone2 = false) {
+  for (const number of numbers) {
+    await page.click(ball(number, zone2));
+    await page.waitForSelector(`${ball(number, zone2)}.select`);
+  }
+}
+
+export async function choosePeriods(page, label) {
+  await page.click(`${SMART} .choice-selectMultiperiod ion-select`);
+  await page.click(`ion-alert .alert-radio-button:has-text("${label}")`);
+  await page.click('ion-alert .alert-button:has-text("確定")');
+  await page.waitForSelector('ion-alert', { state: 'detached' });
+}
+
+// Resolves once the guarantee's button is enabled, with its label.
+export async function enabledLabel(page, hit1, hit2) {
+  const button = await page.waitForSelector(`${hitButton(hit1, hit2)}:not([disabled])`);
+  return (await button.textContent()).trim();
+}
