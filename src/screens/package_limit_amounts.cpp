@@ -1,10 +1,10 @@
 #include "screens/package_limit_amounts.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "screens/package_choices.h"
+#include "screens/prompt_number.h"
 
 namespace qm73 {
 namespace {
@@ -20,17 +20,6 @@ std::vector<int> presetsOf(const LottoType& lottoType) {
 BridgeError refused(std::string message) { return {error_code::kBadArguments, std::move(message)}; }
 
 }  // namespace
-
-double readTypedAmount(const std::string& typed) {
-  const auto first = typed.find_first_not_of(" \t");
-  if (first == std::string::npos) return 0;
-  const auto last = typed.find_last_not_of(" \t");
-  double amount = 0;
-  const auto* end = typed.data() + last + 1;
-  const auto [stop, error] = std::from_chars(typed.data() + first, end, amount);
-  if (error != std::errc() || stop != end || std::isnan(amount)) return 0;
-  return amount;
-}
 
 PackageLimitAmounts::PackageLimitAmounts(const LottoType& lottoType, const GameSpec& game)
     : costPerDraw_(game.costPerDraw), packageLimits_(presetsOf(lottoType)), packageLimit_(packageLimits_.front()) {}
@@ -55,7 +44,8 @@ std::expected<Effects, BridgeError> PackageLimitAmounts::packageLimitChanged(int
 }
 
 Effects PackageLimitAmounts::handleCustomPackageLimit(const std::string& typed) {
-  const auto amount = readTypedAmount(typed);
+  // Text that spells no number buys nothing, like an empty input.
+  const auto amount = readPromptNumber(Json(typed)).value_or(0);
   if (amount < costPerDraw_) {
     selectFirstPreset();
     return Effects::array({effect::toast("金額不得小於單注金額(" + std::to_string(costPerDraw_) + "元)")});

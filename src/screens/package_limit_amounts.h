@@ -52,7 +52,4 @@ class PackageLimitAmounts {
   int packageLimit_;
 };
 
-// A typed amount read as a number: an empty text or no number at all reads as 0.
-double readTypedAmount(const std::string& typed);
-
 }  // namespace qm73
