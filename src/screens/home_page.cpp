@@ -61,22 +61,16 @@ std::expected<void, BridgeError> HomePage::selectLottoType(std::string_view lott
   return {};
 }
 
-std::expected<const PackageTile*, BridgeError> HomePage::shownTile(std::string_view tileId) const {
+EventResult HomePage::clickTile(std::string_view tileId) const {
   const PackageTile* tile = findTile(tileId);
   if (!tile || !isTileShown(*tile, selectedLottoType_)) {
     return std::unexpected(BridgeError{error_code::kBadArguments,
                                        "no tile " + std::string(tileId) + " is shown for " + selectedLottoType_});
   }
-  return tile;
-}
-
-EventResult HomePage::clickTile(std::string_view tileId) const {
-  const auto tile = shownTile(tileId);
-  if (!tile) return std::unexpected(tile.error());
-  if (const auto* all = std::get_if<PackageAllAction>(&(*tile)->action)) {
+  if (const auto* all = std::get_if<PackageAllAction>(&tile->action)) {
     return packageAllClick(all->genFullZone2, all->plusMode);
   }
-  return navigateForward(std::get<NavigateForwardAction>((*tile)->action).path);
+  return navigateForward(std::get<NavigateForwardAction>(tile->action).path);
 }
 
 Effects HomePage::navigateForward(std::string_view path) const {

@@ -44,7 +44,6 @@ class HomePage final : public Screen {
 
  private:
   Json tileRowJson(int row) const;
-  std::expected<const PackageTile*, BridgeError> shownTile(std::string_view tileId) const;
 
   LottoType selectedLottoType_ = "649";
   std::string appUpdateDate_;
