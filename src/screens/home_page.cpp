@@ -1,5 +1,9 @@
 #include "screens/home_page.h"
 
+#include <algorithm>
+
+#include "screens/package_all_run.h"
+
 namespace qm73 {
 namespace {
 
@@ -9,12 +13,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kSelector
 
 constexpr std::string_view kTileFolder = "assets/drawable-hdpi/";
 
-// Lands with the full-coverage package; until then its tiles only say so.
-constexpr std::string_view kNotAvailableYet = "此功能尚未開放";
-
 }  // namespace
 
-HomePage::HomePage(std::string appUpdateDate) : appUpdateDate_(std::move(appUpdateDate)) {}
+HomePage::HomePage(std::string appUpdateDate, std::shared_ptr<OrderHandOver> orders)
+    : appUpdateDate_(std::move(appUpdateDate)), orders_(std::move(orders)) {}
 
 Json HomePage::view() const {
   Json options = Json::array();
@@ -44,6 +46,10 @@ EventResult HomePage::handle(const Json& event) {
     return Effects::array();
   }
   if (op == "clickTile") return clickTile(event.at("tile").get<std::string>());
+  if (op == "packageAll") {
+    return packageAll({.genFullZone2 = event.at("genFullZone2").get<bool>(), .plusMode = event.at("plusMode").get<bool>()},
+                      event.at("values"));
+  }
   return std::unexpected(unknownEvent(event));
 }
 
@@ -71,8 +77,23 @@ Effects HomePage::navigateForward(std::string_view path) const {
   return Effects::array({effect::navigateForward(std::string(path) + "/" + selectedLottoType_)});
 }
 
-Effects HomePage::packageAllClick(bool /*genFullZone2*/, bool /*plusMode*/) const {
-  return Effects::array({effect::toast(std::string(kNotAvailableYet))});
+Effects HomePage::packageAllClick(bool genFullZone2, bool plusMode) const {
+  const PackageAllAction variant{.genFullZone2 = genFullZone2, .plusMode = plusMode};
+  const Json answer{{"op", "packageAll"}, {"genFullZone2", genFullZone2}, {"plusMode", plusMode}};
+  return Effects::array({effect::choiceDialogs(packageAllDialogs(selectedLottoType_, variant), answer)});
+}
+
+EventResult HomePage::packageAll(PackageAllAction variant, const Json& values) {
+  const auto runs = [&](const PackageTile& tile) {
+    const auto* all = std::get_if<PackageAllAction>(&tile.action);
+    return all && *all == variant && isTileShown(tile, selectedLottoType_);
+  };
+  if (std::ranges::none_of(PACKAGE_TILES, runs)) {
+    return std::unexpected(BridgeError{error_code::kBadArguments, "no shown tile runs that full-coverage package"});
+  }
+  const auto choices = readPackageAllChoices(selectedLottoType_, variant, values);
+  if (!choices) return std::unexpected(choices.error());
+  return Effects::array({orders_->handOver(packageAllOrder(selectedLottoType_, variant, *choices))});
 }
 
 }  // namespace qm73

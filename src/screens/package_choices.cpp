@@ -7,15 +7,10 @@
 namespace qm73 {
 namespace {
 
-constexpr int kMostPeriods = 10;
 constexpr int kLargestMultiplier = 10;
 
 Json chooser(const char* label, int value, int highest, const char* unit) {
-  Json options = Json::array();
-  for (int option = 1; option <= highest; ++option) {
-    options.push_back({{"value", option}, {"label", std::to_string(option) + unit}});
-  }
-  return {{"label", label}, {"value", value}, {"options", std::move(options)}, {"okText", "確定"},
+  return {{"label", label}, {"value", value}, {"options", numberedOptions(1, highest, unit)}, {"okText", "確定"},
           {"cancelText", "取消"}};
 }
 
@@ -28,6 +23,14 @@ Json subtypeSegment(int value) {
 }
 
 }  // namespace
+
+Json numberedOptions(int lowest, int highest, std::string_view unit) {
+  Json options = Json::array();
+  for (int option = lowest; option <= highest; ++option) {
+    options.push_back({{"value", option}, {"label", std::to_string(option) + std::string(unit)}});
+  }
+  return options;
+}
 
 std::expected<int, BridgeError> choiceValue(const Json& event, int lowest, int highest) {
   const auto value = event.find("value");

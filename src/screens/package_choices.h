@@ -12,12 +12,19 @@
 
 #include <expected>
 #include <optional>
+#include <string_view>
 
 #include "bridge/json.h"
 #include "bridge/reply.h"
 #include "model/game_table.h"
 
 namespace qm73 {
+
+// 多期 offers 1期 .. this many.
+inline constexpr int kMostPeriods = 10;
+
+// The options lowest..highest, each labelled with the number followed by unit ("3期").
+Json numberedOptions(int lowest, int highest, std::string_view unit);
 
 class PackageChoices {
  public:

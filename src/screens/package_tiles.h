@@ -12,6 +12,8 @@ namespace qm73 {
 struct PackageAllAction {
   bool genFullZone2;
   bool plusMode;
+
+  friend constexpr bool operator==(const PackageAllAction&, const PackageAllAction&) = default;
 };
 // Opens a package screen: the path, followed by "/" and the selected game.
 struct NavigateForwardAction {

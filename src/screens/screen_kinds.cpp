@@ -21,9 +21,9 @@ void addPackageHeaderKind(ScreenRegistry& registry, std::string kind, std::strin
 void registerScreenKinds(ScreenRegistry& registry, const ScreenSettings& settings) {
   // Shared by the screens that make orders and the result screen that takes them.
   auto orders = std::make_shared<OrderHandOver>();
-  registry.addKind("home", [date = settings.appUpdateDate](const Json&, ScreenUpdater)
+  registry.addKind("home", [date = settings.appUpdateDate, orders](const Json&, ScreenUpdater)
                                -> std::expected<std::unique_ptr<Screen>, BridgeError> {
-    return std::make_unique<HomePage>(date);
+    return std::make_unique<HomePage>(date, orders);
   });
   registry.addKind("package-system",
                    [orders](const Json& args, ScreenUpdater) { return PackageSystemPage::open(args, orders); });

@@ -120,16 +120,6 @@ test('the 5392 system tile opens the system screen for 5392, and back keeps the 
   await page.close();
 });
 
-test('a full-coverage tile only says it is not open yet', async () => {
-  const page = await openHome();
-  await page.click(`${HOME} .tile-cell[data-tile="packageall"]`);
-  await page.waitForSelector('ion-toast');
-  assert.equal(await page.$eval('ion-toast', (toast) => toast.message), '此功能尚未開放');
-  assert.equal(await page.$eval('ion-toast', (toast) => toast.duration), 2000);
-  assert.equal(new URL(page.url()).pathname, '/home');
-  await page.close();
-});
-
 test('the empty path and "home" both show the home screen', async () => {
   for (const pathname of ['/', '/home']) {
     const page = await openHome(pathname);

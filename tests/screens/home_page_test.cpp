@@ -110,14 +110,19 @@ TEST_F(HomePageTest, PackageTilesMoveForwardWithTheSelectedGame) {
   }
 }
 
-TEST_F(HomePageTest, FullCoverageTilesSayTheyAreNotOpenYet) {
+TEST_F(HomePageTest, FullCoverageTilesAskTheirDialogsAndOpenTheResultScreen) {
   ASSERT_TRUE(select("638"));
-  for (const char* tile : {"packageall", "packageallbig", "packageallplus"}) {
-    const auto answer = click(tile);
-    ASSERT_TRUE(answer) << tile;
-    EXPECT_EQ(answer->at("effects")[0]["kind"], "toast") << tile;
-    EXPECT_EQ(answer->at("effects")[0]["message"], "此功能尚未開放") << tile;
-  }
+  const auto asked = click("packageallbig");
+  ASSERT_TRUE(asked);
+  const Json dialogs = asked->at("effects")[0];
+  ASSERT_EQ(dialogs["kind"], "choiceDialogs");
+  EXPECT_EQ(dialogs["answer"], Json::parse(R"({"op":"packageAll","genFullZone2":true,"plusMode":false})"));
+  Json answer = dialogs["answer"];
+  answer["values"] = {2};
+  const auto confirmed = send(answer);
+  ASSERT_TRUE(confirmed) << confirmed.error().message;
+  EXPECT_EQ(confirmed->at("effects")[0]["kind"], "openResult");
+  EXPECT_EQ(view_["selectedLottoType"], "638") << "the home screen stays as it was beneath the result";
 }
 
 TEST_F(HomePageTest, HiddenTilesAndUnknownGamesAreRefused) {
@@ -132,6 +137,7 @@ TEST_F(HomePageTest, HiddenTilesAndUnknownGamesAreRefused) {
       {{{"op", "clickTile"}, {"tile", "dealer"}}, "no tile dealer is shown for 6492"},
       {{{"op", "selectLottoType"}, {"lottoType", "740"}}, "no game has the code 740"},
       {{{"op", "selectLottoType"}}, "key 'lottoType' not found"},
+      {{{"op", "packageAll"}, {"plusMode", false}, {"values", {1}}}, "key 'genFullZone2' not found"},
   };
   for (const auto& c : cases) {
     const auto answer = send(c.event);

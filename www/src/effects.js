@@ -20,6 +20,8 @@ async function askInAlert(options) {
   return { confirmed: role === 'confirm', values: data?.values };
 }
 
+let choosing = false; // a run of choice dialogs is open
+
 const handlers = {
   async toast({ message, duration }) {
     const toast = await toastController.create({ message, duration });
@@ -66,7 +68,14 @@ const handlers = {
       else if (cancel) send(cancel);
     });
   },
+  // One run of choice dialogs at a time: a second tap that reached the model before the
+  // first dialog covered the screen would otherwise stack a second run, and a second order.
   async choiceDialogs({ dialogs, answer }, send) {
+    if (choosing) {
+      diagnostic('choice dialogs already open; dropped', answer);
+      return;
+    }
+    choosing = true;
     (async () => {
       const values = [];
       for (const dialog of dialogs) {
@@ -82,7 +91,9 @@ const handlers = {
         values.push(chosen);
       }
       send({ ...answer, values });
-    })();
+    })().catch((error) => diagnostic('choice dialogs failed', error)).finally(() => {
+      choosing = false;
+    });
   },
 };
 
