@@ -1,6 +1,7 @@
 #include "screens/screen_kinds.h"
 
 #include "screens/home_page.h"
+#include "screens/package_groups_page.h"
 #include "screens/package_header_page.h"
 #include "screens/package_system_page.h"
 #include "screens/qrcode_demo_page.h"
@@ -28,7 +29,8 @@ void registerScreenKinds(ScreenRegistry& registry, const ScreenSettings& setting
                    [orders](const Json& args, ScreenUpdater) { return PackageSystemPage::open(args, orders); });
   addPackageHeaderKind(registry, "package-limit", "隨意包牌-");
   addPackageHeaderKind(registry, "package-smart", "聰明包牌-");
-  addPackageHeaderKind(registry, "package-groups", "立柱包牌-");
+  registry.addKind("package-groups",
+                   [orders](const Json& args, ScreenUpdater) { return PackageGroupsPage::open(args, orders); });
   registry.addKind("qrcode-result",
                    [orders, services = settings.qrcodeResult](const Json& args, ScreenUpdater updater) {
                      return QrcodeResultPage::open(args, *orders, services, std::move(updater));
