@@ -11,7 +11,8 @@ const ROUTES = [
     load: () => import('./views/package_system_page.js') },
   { url: '/package-limit/:lottoType', component: 'app-package-limit', load: () => import('./views/package_pages.js') },
   { url: '/package-smart/:lottoType', component: 'app-package-smart', load: () => import('./views/package_pages.js') },
-  { url: '/package-groups/:lottoType', component: 'app-package-groups', load: () => import('./views/package_pages.js') },
+  { url: '/package-groups/:lottoType', component: 'app-package-groups',
+    load: () => import('./views/package_groups_page.js') },
   // Until the package screens open the result screen themselves.
   { url: '/qrcode-demo/:lottoType/:lineCount/:multiperiod', component: 'app-qrcode-demo',
     load: () => import('./views/qrcode_demo_page.js') },
