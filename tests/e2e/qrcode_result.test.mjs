@@ -4,6 +4,7 @@
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { clickAndNoteTheTime, firstPageVisible, timingLine } from './first_page_timing.mjs';
 import { screenshot, WINDOW } from './harness.mjs';
 import { withStandinsAndSession } from './standins.mjs';
 
@@ -15,30 +16,9 @@ const started = withStandinsAndSession();
 async function packageOrder(lottoType, lineCount, multiperiod = 1) {
   const page = await started.session.openPage(`/qrcode-demo/${lottoType}/${lineCount}/${multiperiod}`);
   await page.waitForSelector('app-qrcode-demo .package-button');
-  // The page notes when the button takes the click: before that, the time is Playwright's
-  // own, checking the button and sending the mouse events.
-  await page.evaluate(() => document.addEventListener('click', () => {
-    window.packageButtonPressedAt = performance.now();
-  }, { capture: true, once: true }));
-  const pressed = Date.now();
-  await page.click('app-qrcode-demo .package-button');
+  const pressed = await clickAndNoteTheTime(page, 'app-qrcode-demo .package-button');
   return { page, pressed };
 }
-
-// Waits until the first page's symbol is on the screen; resolves with the milliseconds
-// since the button took the click and since Playwright began it.
-async function firstPageVisible(page, pressed) {
-  const sincePress = await page.waitForFunction((result) => {
-    const image = document.querySelector(`${result} .qrcode-image`);
-    const shown = image && image.complete && image.naturalWidth === 275 && image.getBoundingClientRect().width > 0;
-    return shown && Math.round(performance.now() - window.packageButtonPressedAt);
-  }, RESULT, { timeout: 60000 });
-  return { sincePress: await sincePress.jsonValue(), sinceClickBegan: Date.now() - pressed };
-}
-
-const timingLine = (lines, { sincePress, sinceClickBegan }) =>
-  `${lines} lines: first page visible ${sincePress} ms after the package button took the click ` +
-  `(${sinceClickBegan} ms after Playwright began it)`;
 
 // Where the first page's symbol sits in the slider's visible area.
 function symbolPlacement(page) {
