@@ -4,25 +4,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include "../tests/model/consecutive_groups.h"
 #include "model/groups_package.h"
-#include "model/list_ops.h"
 #include "screens/package_groups_page.h"
 
 namespace qm73 {
 namespace {
 
-std::vector<std::vector<int>> groupsOfSizes(const std::vector<int>& sizes) {
-  std::vector<std::vector<int>> groups;
-  int next = 1;
-  for (const int size : sizes) {
-    groups.push_back(rangeInclusive(next, next + size - 1));
-    next += size;
-  }
-  return groups;
-}
+using testing::consecutiveGroups;
 
 GroupsPackageInputs inputs(const std::vector<int>& sizes, std::optional<Zone2Choice> zone2 = std::nullopt) {
-  return {.groups = groupsOfSizes(sizes), .isRequired = {}, .selectCount = 6, .zone2 = std::move(zone2)};
+  return {.groups = consecutiveGroups(sizes), .isRequired = {}, .selectCount = 6, .zone2 = std::move(zone2)};
 }
 
 // 823,543 lines, counted without making one.
@@ -49,7 +41,7 @@ void BM_PackageButton2000Lines(benchmark::State& state) {
   auto orders = std::make_shared<OrderHandOver>();
   PackageGroupsPage screen("649", 1152, orders);
   screen.handle({{"op", "openPicker"}, {"group", 0}});
-  const auto groups = groupsOfSizes({1, 4, 4, 5, 5, 5});
+  const auto groups = consecutiveGroups({1, 4, 4, 5, 5, 5});
   for (std::size_t group = 0; group < groups.size(); ++group) {
     screen.handle({{"op", "selectGroup"}, {"value", group}});
     for (const int number : groups[group]) {

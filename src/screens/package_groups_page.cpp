@@ -152,7 +152,9 @@ std::expected<void, BridgeError> PackageGroupsPage::setRequired(const Json& even
   const auto group = groupOf(event, kRequirableGroupCount);
   if (!group) return std::unexpected(group.error());
   const auto value = event.find("value");
-  if (value == event.end() || !value->is_boolean()) return std::unexpected(badGroupsEvent("value must be true or false"));
+  if (value == event.end() || !value->is_boolean()) {
+    return std::unexpected(badGroupsEvent("value must be true or false"));
+  }
   isRequiredArr_[static_cast<std::size_t>(*group)] = value->get<bool>();
   return {};
 }

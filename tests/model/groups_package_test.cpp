@@ -7,7 +7,7 @@
 
 #include <set>
 
-#include "model/list_ops.h"
+#include "consecutive_groups.h"
 #include "scripted_source.h"
 
 namespace qm73 {
@@ -16,17 +16,7 @@ namespace {
 using ::testing::ElementsAre;
 using Groups = std::vector<std::vector<int>>;
 using Numbers = std::vector<int>;
-
-// Groups of the given sizes, filled with consecutive numbers from 1.
-Groups groupsOfSizes(const std::vector<int>& sizes) {
-  Groups groups;
-  int next = 1;
-  for (const int size : sizes) {
-    groups.push_back(rangeInclusive(next, next + size - 1));
-    next += size;
-  }
-  return groups;
-}
+using testing::consecutiveGroups;
 
 GroupsPackageInputs inputs(Groups groups, int selectCount, std::vector<bool> isRequired = {},
                            std::optional<Zone2Choice> zone2 = std::nullopt) {
@@ -42,40 +32,39 @@ TEST(GroupsPackage, CountsExactlyTheLinesItMakes) {
     GroupsPackageInputs inputs;
     std::uint64_t count;
   };
+  const auto sixPairs = consecutiveGroups({2, 2, 2, 2, 2, 2});
   const Case cases[] = {
-      {"649, six groups of two", inputs(groupsOfSizes({2, 2, 2, 2, 2, 2}), 6), 64},
-      {"649, seven groups of one", inputs(groupsOfSizes({1, 1, 1, 1, 1, 1, 1}), 6), 7},
-      {"649, a 主支 of two and six of one", inputs(groupsOfSizes({2, 1, 1, 1, 1, 1, 1}), 6, {true}), 12},
-      {"二合, three groups of three", inputs(groupsOfSizes({3, 3, 3}), 2), 27},
-      {"三合, three groups all 主支", inputs(groupsOfSizes({2, 3, 4}), 3, {true, true, true}), 24},
-      {"an empty 主支 is no group", inputs(groupsOfSizes({0, 1, 1, 1, 1, 1, 1}), 6, {true}), 1},
-      {"and does not fill a line", inputs(groupsOfSizes({0, 1, 1, 1, 1, 1}), 6, {true}), 0},
-      {"fewer groups than a line", inputs(groupsOfSizes({9, 9, 9, 9, 9}), 6), 0},
-      {"more 主支 than a line holds", inputs(groupsOfSizes({2, 2, 2}), 2, {true, true, true}), 0},
-      {"as many 主支 as a line holds", inputs(groupsOfSizes({2, 2, 2, 5}), 3, {true, true, true}), 8},
-      {"638 隨機 without zone-2", inputs(groupsOfSizes({2, 2, 2, 2, 2, 2}), 6, {}, zone2(Zone2Mode::random)), 64},
-      {"638 主支 doubles", inputs(groupsOfSizes({2, 2, 2, 2, 2, 2}), 6, {}, zone2(Zone2Mode::extraGroup, {3, 5})),
-       128},
-      {"638 自選 does not", inputs(groupsOfSizes({2, 2, 2, 2, 2, 2}), 6, {}, zone2(Zone2Mode::roundRobin, {3, 5})),
-       64},
-      {"638 主支 without zone-2", inputs(groupsOfSizes({2, 2, 2, 2, 2, 2}), 6, {}, zone2(Zone2Mode::extraGroup)), 0},
-      {"638 自選 without zone-2", inputs(groupsOfSizes({2, 2, 2, 2, 2, 2}), 6, {}, zone2(Zone2Mode::roundRobin)), 0},
-      {"539, the most lines allowed", inputs(groupsOfSizes({5, 5, 5, 4, 4}), 5), 2000},
-      {"539, one line more", inputs(groupsOfSizes({1, 1, 1, 6, 9, 11}), 5), 2001},
+      {"649, six groups of two", inputs(sixPairs, 6), 64},
+      {"649, seven groups of one", inputs(consecutiveGroups({1, 1, 1, 1, 1, 1, 1}), 6), 7},
+      {"649, a 主支 of two and six of one", inputs(consecutiveGroups({2, 1, 1, 1, 1, 1, 1}), 6, {true}), 12},
+      {"二合, three groups of three", inputs(consecutiveGroups({3, 3, 3}), 2), 27},
+      {"三合, three groups all 主支", inputs(consecutiveGroups({2, 3, 4}), 3, {true, true, true}), 24},
+      {"an empty 主支 is no group", inputs(consecutiveGroups({0, 1, 1, 1, 1, 1, 1}), 6, {true}), 1},
+      {"and does not fill a line", inputs(consecutiveGroups({0, 1, 1, 1, 1, 1}), 6, {true}), 0},
+      {"fewer groups than a line", inputs(consecutiveGroups({9, 9, 9, 9, 9}), 6), 0},
+      {"more 主支 than a line holds", inputs(consecutiveGroups({2, 2, 2}), 2, {true, true, true}), 0},
+      {"as many 主支 as a line holds", inputs(consecutiveGroups({2, 2, 2, 5}), 3, {true, true, true}), 8},
+      {"638 隨機 without zone-2", inputs(sixPairs, 6, {}, zone2(Zone2Mode::random)), 64},
+      {"638 主支 doubles", inputs(sixPairs, 6, {}, zone2(Zone2Mode::extraGroup, {3, 5})), 128},
+      {"638 自選 does not", inputs(sixPairs, 6, {}, zone2(Zone2Mode::roundRobin, {3, 5})), 64},
+      {"638 主支 without zone-2", inputs(sixPairs, 6, {}, zone2(Zone2Mode::extraGroup)), 0},
+      {"638 自選 without zone-2", inputs(sixPairs, 6, {}, zone2(Zone2Mode::roundRobin)), 0},
+      {"539, the most lines allowed", inputs(consecutiveGroups({5, 5, 5, 4, 4}), 5), 2000},
+      {"539, one line more", inputs(consecutiveGroups({1, 1, 1, 6, 9, 11}), 5), 2001},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(groupsDrawCount(c.inputs), c.count) << c.name;
     EXPECT_EQ(generateGroupsPackage(c.inputs).size(), c.count) << c.name;
   }
   // Far past any package, and counted without making a line.
-  EXPECT_EQ(groupsDrawCount(inputs(groupsOfSizes({7, 7, 7, 7, 7, 7, 7}), 6)), 7u * 117649u);
+  EXPECT_EQ(groupsDrawCount(inputs(consecutiveGroups({7, 7, 7, 7, 7, 7, 7}), 6)), 7u * 117649u);
 }
 
 TEST(GroupsPackage, EveryLineTakesOneNumberOfKGroupsWithEveryRequiredGroupAndNoLineTwice) {
   const GroupsPackageInputs cases[] = {
-      inputs(groupsOfSizes({2, 1, 3, 1, 2, 1, 4}), 6, {true, false, true}),
-      inputs(groupsOfSizes({3, 3, 3, 2}), 2),
-      inputs(groupsOfSizes({5, 1, 2, 3, 4}), 4, {false, true}),
+      inputs(consecutiveGroups({2, 1, 3, 1, 2, 1, 4}), 6, {true, false, true}),
+      inputs(consecutiveGroups({3, 3, 3, 2}), 2),
+      inputs(consecutiveGroups({5, 1, 2, 3, 4}), 4, {false, true}),
   };
   for (const auto& c : cases) {
     std::set<Numbers> seen;

@@ -6,24 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include "../model/consecutive_groups.h"
 #include "model/list_ops.h"
+#include "package_screen_test.h"
 
 namespace qm73 {
 namespace {
 
 using Numbers = std::vector<int>;
 using Groups = std::vector<Numbers>;
+using testing::consecutiveGroups;
 
-class PackageGroupsPageTest : public ::testing::Test {
+class PackageGroupsPageTest : public testing::PackageScreenTest<PackageGroupsPage> {
  protected:
-  PackageGroupsPage& open(const LottoType& lottoType) {
-    auto opened = PackageGroupsPage::open({{"lottoType", lottoType}}, orders_);
-    EXPECT_TRUE(opened.has_value());
-    screen_.reset(static_cast<PackageGroupsPage*>(opened->release()));
-    return *screen_;
-  }
-
-  EventResult send(const Json& event) { return screen_->handle(event); }
   void sendOk(const Json& event) { ASSERT_TRUE(send(event).has_value()) << event.dump(); }
   void click(int number, bool zone2 = false) {
     sendOk({{"op", "clickNumber"}, {"index", number - 1}, {"zone2", zone2}});
@@ -44,31 +39,7 @@ class PackageGroupsPageTest : public ::testing::Test {
     for (const int number : zone2) click(number, true);
     sendOk({{"op", "closePicker"}, {"confirm", true}});
   }
-
-  // Presses the package button and takes the order the result screen would open on.
-  QrcodeResultInputs package() {
-    const auto effects = send({{"op", "package"}});
-    EXPECT_TRUE(effects.has_value());
-    EXPECT_EQ(effects->size(), 1u);
-    EXPECT_EQ(effects->at(0)["kind"], "openResult");
-    auto order = orders_->take({{"order", effects->at(0)["order"]}});
-    EXPECT_TRUE(order.has_value()) << order.error();
-    return *order;
-  }
-
-  std::shared_ptr<OrderHandOver> orders_ = std::make_shared<OrderHandOver>();
-  std::unique_ptr<PackageGroupsPage> screen_;
 };
-
-Groups consecutiveGroups(const std::vector<int>& sizes) {
-  Groups groups;
-  int next = 1;
-  for (const int size : sizes) {
-    groups.push_back(rangeInclusive(next, next + size - 1));
-    next += size;
-  }
-  return groups;
-}
 
 TEST_F(PackageGroupsPageTest, SixGroupsOfTwoMake64LinesForTheResultScreen) {
   auto& screen = open("649");
