@@ -23,7 +23,7 @@ BENCHMARK(BM_KCombinationsAt49Choose6);
 
 void BM_RandomIndices4000Of49Choose6(benchmark::State& state) {
   const std::uint64_t n = combinationCount(49, 6);
-  for (auto _ : state) benchmark::DoNotOptimize(randomIndices(n, 4000));
+  for (auto _ : state) benchmark::DoNotOptimize(randomIndices(n, 4000).value());
   state.SetItemsProcessed(state.iterations() * 4000);
 }
 BENCHMARK(BM_RandomIndices4000Of49Choose6);

@@ -12,7 +12,11 @@ std::vector<int> rangeInclusive(int a, int b) {
   return values;
 }
 
-std::vector<std::uint64_t> randomIndices(std::uint64_t n, std::size_t count, RandomSource& source) {
+std::expected<std::vector<std::uint64_t>, std::string> randomIndices(std::uint64_t n, std::size_t count,
+                                                                     RandomSource& source) {
+  if (count > n) {
+    return std::unexpected("cannot draw " + std::to_string(count) + " distinct indices out of " + std::to_string(n));
+  }
   std::vector<std::uint64_t> drawn;
   if (count == 0) return drawn;
   drawn.reserve(count);

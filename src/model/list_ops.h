@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <expected>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,10 +19,10 @@ namespace qm73 {
 // The integers a..b in ascending order; empty when a > b.
 std::vector<int> rangeInclusive(int a, int b);
 
-// count distinct integers of 0..n-1 in the order first drawn. Requires count <= n;
-// callers check combinationCount first, since a larger count could never finish.
-std::vector<std::uint64_t> randomIndices(std::uint64_t n, std::size_t count,
-                                         RandomSource& source = defaultRandomSource());
+// count distinct integers of 0..n-1 in the order first drawn. Refused, before any
+// drawing, when count > n: no amount of drawing could find that many (n = 0 holds none).
+std::expected<std::vector<std::uint64_t>, std::string> randomIndices(
+    std::uint64_t n, std::size_t count, RandomSource& source = defaultRandomSource());
 
 namespace detail {
 // Forward Fisher-Yates steps for positions 0..steps-1 of list.

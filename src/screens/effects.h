@@ -14,7 +14,7 @@
 //                                           shows the alert {header, button} with the
 //                                           refusal's message
 //   log         {line}                      a line for the diagnostic log, never shown
-//   prompt      {header, message, input {name, placeholder, min, max}, cancelText,
+//   prompt      {header, message, input {name, placeholder, min, max or null}, cancelText,
 //                okText, answer, cancel}    a modal asking for one number
 //   choiceDialogs {dialogs: [{title, options [{value, label}], value, cancelText,
 //                okText}], answer}          modal single-choice dialogs, one after another
@@ -27,6 +27,7 @@
 // close of any dialog ends them all and sends nothing.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,7 @@ struct NumberPrompt {
   std::string inputName;
   std::string placeholder;
   long long min;
-  long long max;
+  std::optional<long long> max;  // none: no upper bound
   std::string cancelText = "取消";
   std::string okText = "確定";
 };

@@ -84,17 +84,14 @@ bool isSelected(const NumberCellState& cell) { return cell.selected; }
 
 std::vector<int> NumberGridComponent::getSelectedNumbers() const { return numbersWhere(numbers, isSelected); }
 
-std::size_t NumberGridComponent::getSelectedNumbersCount() const {
-  return static_cast<std::size_t>(std::ranges::count_if(numbers, isSelected));
-}
+std::size_t NumberGridComponent::getSelectedNumbersCount() const { return getSelectedNumbers().size(); }
 
 std::vector<int> NumberGridComponent::getGroupSelectedNumbers(int group) const {
   return numbersWhere(numbers, [group](const NumberCellState& cell) { return cell.group == group; });
 }
 
 std::size_t NumberGridComponent::getGroupSelectedNumbersCount(int group) const {
-  return static_cast<std::size_t>(
-      std::ranges::count_if(numbers, [group](const NumberCellState& cell) { return cell.group == group; }));
+  return getGroupSelectedNumbers(group).size();
 }
 
 std::vector<std::vector<int>> NumberGridComponent::getSelectedNumbersGrouped() const {

@@ -3,6 +3,7 @@
 #include "screens/home_page.h"
 #include "screens/package_groups_page.h"
 #include "screens/package_header_page.h"
+#include "screens/package_limit_page.h"
 #include "screens/package_system_page.h"
 #include "screens/qrcode_demo_page.h"
 #include "screens/qrcode_result_page.h"
@@ -27,7 +28,8 @@ void registerScreenKinds(ScreenRegistry& registry, const ScreenSettings& setting
   });
   registry.addKind("package-system",
                    [orders](const Json& args, ScreenUpdater) { return PackageSystemPage::open(args, orders); });
-  addPackageHeaderKind(registry, "package-limit", "隨意包牌-");
+  registry.addKind("package-limit",
+                   [orders](const Json& args, ScreenUpdater) { return PackageLimitPage::open(args, orders); });
   addPackageHeaderKind(registry, "package-smart", "聰明包牌-");
   registry.addKind("package-groups",
                    [orders](const Json& args, ScreenUpdater) { return PackageGroupsPage::open(args, orders); });

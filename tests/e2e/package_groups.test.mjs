@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { clickAndNoteTheTime, firstPageVisible, timingLine } from './first_page_timing.mjs';
 import { screenshot } from './harness.mjs';
+import { ballOf } from './package_screens.mjs';
 import { withStandinsAndSession } from './standins.mjs';
 
 const SCREEN = 'app-package-groups';
@@ -20,7 +21,7 @@ async function openGroups(lottoType) {
   return page;
 }
 
-const ball = (number, zone2 = false) => `${PICKER} .ball[data-index="${number - 1}"][data-zone2="${zone2}"]`;
+const ball = (number, zone2 = false) => ballOf(PICKER, number, zone2);
 const texts = (page, selector) => page.$$eval(selector, (nodes) => nodes.map((node) => node.textContent.trim()));
 const rowNumbers = (page) => texts(page, `${SCREEN} .group-row .group-numbers`);
 

@@ -5,26 +5,16 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { screenshot, WINDOW } from './harness.mjs';
+import { ballOf, clickBallsOf, openPackageScreen } from './package_screens.mjs';
 import { withStandinsAndSession } from './standins.mjs';
 
 const SCREEN = 'app-package-system';
 const RESULT = 'app-qrcode-result';
 const started = withStandinsAndSession();
 
-async function openSystem(lottoType) {
-  const page = await started.session.openPage(`/package-system/${lottoType}`);
-  await page.waitForSelector(`${SCREEN} .number-grid .ball`);
-  return page;
-}
-
-const ball = (number, zone2 = false) => `${SCREEN} .ball[data-index="${number - 1}"][data-zone2="${zone2}"]`;
-
-async function clickBalls(page, numbers, zone2 = false) {
-  for (const number of numbers) {
-    await page.click(ball(number, zone2));
-    await page.waitForSelector(`${ball(number, zone2)}.select`);
-  }
-}
+const openSystem = (lottoType) => openPackageScreen(started.session, 'package-system', lottoType);
+const ball = (number, zone2 = false) => ballOf(SCREEN, number, zone2);
+const clickBalls = (page, numbers, zone2 = false) => clickBallsOf(page, SCREEN, numbers, zone2);
 
 function packageEnabled(page) {
   return page.$eval(`${SCREEN} .package-button`, (button) => !button.disabled);

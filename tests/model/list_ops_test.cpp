@@ -48,16 +48,27 @@ TEST(ListOps, RandomStaysWithinSwappedBounds) {
 TEST(ListOps, RandomIndicesKeepsTheOrderOfFirstDrawing) {
   // Draws 3, 1, 3 (discarded), 0 from n = 5.
   ScriptedSource source({0.6, 0.2, 0.7, 0.0});
-  EXPECT_THAT(randomIndices(5, 3, source), ElementsAre(3, 1, 0));
+  EXPECT_THAT(randomIndices(5, 3, source).value(), ElementsAre(3, 1, 0));
   EXPECT_EQ(source.drawn(), 4u);
 }
 
 TEST(ListOps, RandomIndicesEdges) {
   MersenneSource source(11);
-  EXPECT_THAT(randomIndices(5, 5, source), UnorderedElementsAreArray({0u, 1u, 2u, 3u, 4u}));
+  EXPECT_THAT(randomIndices(5, 5, source).value(), UnorderedElementsAreArray({0u, 1u, 2u, 3u, 4u}));
   ScriptedSource none({});
-  EXPECT_THAT(randomIndices(0, 0, none), IsEmpty());
-  EXPECT_THAT(randomIndices(9, 0, none), IsEmpty());
+  EXPECT_THAT(randomIndices(0, 0, none).value(), IsEmpty());
+  EXPECT_THAT(randomIndices(9, 0, none).value(), IsEmpty());
+}
+
+TEST(ListOps, RandomIndicesRefusesMoreIndicesThanExistWithoutDrawing) {
+  // Drawing could never finish for the first, and would return index -1 for the second.
+  const std::pair<std::uint64_t, std::size_t> impossible[] = {{5, 6}, {0, 1}, {44, 4000}};
+  for (const auto& [n, count] : impossible) {
+    ScriptedSource none({});
+    const auto drawn = randomIndices(n, count, none);
+    ASSERT_FALSE(drawn.has_value()) << count << " of " << n;
+    EXPECT_EQ(drawn.error(), "cannot draw " + std::to_string(count) + " distinct indices out of " + std::to_string(n));
+  }
 }
 
 TEST(ListOps, ShuffleIsForwardFisherYatesOnACopy) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/list_ops.h"
+#include "screens/order_hand_over.h"
 
 namespace qm73 {
 namespace {
@@ -108,6 +109,19 @@ TEST(QrcodeResultOrder, RefusesOrdersItCannotIssueAndSaysWhy) {
     ASSERT_FALSE(checked.has_value()) << c.reason;
     EXPECT_EQ(checked.error(), c.reason);
   }
+}
+
+TEST(OrderHandOver, KeepsOnlyTheNewestOrdersWaiting) {
+  OrderHandOver orders;
+  const auto first = orders.handOver(order("649", 1, {line({1, 2, 3, 4, 5, 6})}));
+  Json last;
+  for (std::size_t more = 0; more < OrderHandOver::kMostWaiting; ++more) {
+    last = orders.handOver(order("649", 1, {line({1, 2, 3, 4, 5, 6})}));
+  }
+  EXPECT_EQ(orders.waitingCount(), OrderHandOver::kMostWaiting);
+  EXPECT_EQ(orders.take({{"order", first["order"]}}).error(), "無法產生QR Code: 找不到這筆訂單，請重新包牌");
+  EXPECT_TRUE(orders.take({{"order", last["order"]}}).has_value());
+  EXPECT_EQ(orders.waitingCount(), OrderHandOver::kMostWaiting - 1);
 }
 
 }  // namespace

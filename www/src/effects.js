@@ -54,9 +54,12 @@ const handlers = {
   async prompt({ header, message, input, cancelText, okText, answer, cancel }, send) {
     askInAlert({
       header,
-      message,
+      message: message || undefined, // an empty message would leave a blank gap
       backdropDismiss: true,
-      inputs: [{ name: input.name, type: 'number', placeholder: input.placeholder, min: input.min, max: input.max }],
+      inputs: [{
+        name: input.name, type: 'number', placeholder: input.placeholder, min: input.min ?? undefined,
+        max: input.max ?? undefined,
+      }],
       buttons: [{ text: cancelText, role: 'cancel' }, { text: okText, role: 'confirm' }],
     }).then(({ confirmed, values }) => {
       if (confirmed) send({ ...answer, value: values?.[input.name] ?? '' });

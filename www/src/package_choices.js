@@ -4,7 +4,8 @@
 import { html, nothing } from 'lit-html';
 import { live } from 'lit-html/directives/live.js';
 
-function chooser(choice, op, send) {
+// A drop-down of the model's options; choosing sends {op, value}.
+export function chooser(choice, op, send) {
   return html`<ion-item class="choice-${op}">
     <ion-select
       label=${choice.label}
@@ -19,13 +20,16 @@ function chooser(choice, op, send) {
   </ion-item>`;
 }
 
-function subtypeSegment(subtype, send) {
+// A segmented control of the model's options ({value, options: [{value, label}]});
+// choosing sends {op, value} with the option's own value.
+export function segment(choice, op, className, send) {
+  const valueOf = (shown) => choice.options.find((option) => String(option.value) === shown)?.value;
   return html`<ion-segment
-    class="subtype-segment"
-    .value=${live(String(subtype.value))}
-    @ionChange=${(e) => send({ op: 'selectSubtype', value: Number(e.detail.value) })}
+    class=${className}
+    .value=${live(String(choice.value))}
+    @ionChange=${(e) => send({ op, value: valueOf(e.detail.value) })}
   >
-    ${subtype.options.map((option) => html`<ion-segment-button value=${String(option.value)}>
+    ${choice.options.map((option) => html`<ion-segment-button value=${String(option.value)}>
       <ion-label>${option.label}</ion-label>
     </ion-segment-button>`)}
   </ion-segment>`;
@@ -33,7 +37,7 @@ function subtypeSegment(subtype, send) {
 
 export function packageChoices(choices, send) {
   return html`<ion-card class="package-choices">
-    ${choices.subtype ? subtypeSegment(choices.subtype, send) : nothing}
+    ${choices.subtype ? segment(choices.subtype, 'selectSubtype', 'subtype-segment', send) : nothing}
     ${choices.multiplier ? chooser(choices.multiplier, 'selectMultiplier', send) : nothing}
     ${chooser(choices.multiperiod, 'selectMultiperiod', send)}
   </ion-card>`;

@@ -4,7 +4,7 @@
 import { nothing } from 'lit-html';
 import { PackageScreenView } from '../package_screen_view.js';
 
-for (const kind of ['package-limit', 'package-smart']) {
+for (const kind of ['package-smart']) {
   customElements.define(`app-${kind}`, class extends PackageScreenView {
     static screenKind = kind;
 
