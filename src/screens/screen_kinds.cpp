@@ -1,23 +1,13 @@
 #include "screens/screen_kinds.h"
 
 #include "screens/home_page.h"
-#include "screens/package_header_page.h"
+#include "screens/package_groups_page.h"
 #include "screens/package_limit_page.h"
 #include "screens/package_smart_page.h"
 #include "screens/package_system_page.h"
 #include "screens/qrcode_result_page.h"
 
 namespace qm73 {
-namespace {
-
-void addPackageHeaderKind(ScreenRegistry& registry, std::string kind, std::string_view titlePrefix) {
-  registry.addKind(std::move(kind), [titlePrefix](const Json& args, ScreenUpdater) {
-    return PackageHeaderPage::open(titlePrefix, args);
-  });
-}
-
-}  // namespace
-
 void registerScreenKinds(ScreenRegistry& registry, const ScreenSettings& settings) {
   // Shared by the screens that make orders and the result screen that takes them.
   auto orders = std::make_shared<OrderHandOver>();
@@ -33,7 +23,8 @@ void registerScreenKinds(ScreenRegistry& registry, const ScreenSettings& setting
                                         const Json& args, ScreenUpdater updater) {
     return PackageSmartPage::open(args, smartArray, orders, std::move(updater));
   });
-  addPackageHeaderKind(registry, "package-groups", "立柱包牌-");
+  registry.addKind("package-groups",
+                   [orders](const Json& args, ScreenUpdater) { return PackageGroupsPage::open(args, orders); });
   registry.addKind("qrcode-result",
                    [orders, services = settings.qrcodeResult](const Json& args, ScreenUpdater updater) {
                      return QrcodeResultPage::open(args, *orders, services, std::move(updater));

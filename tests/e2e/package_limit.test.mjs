@@ -5,7 +5,8 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { screenshot } from './harness.mjs';
-import { ballOf, clickBallsOf, openPackageScreen } from './package_screens.mjs';
+import { clickAndNoteTheTime, firstPageVisible } from './first_page_timing.mjs';
+import { ballOf, chooseOption, clickBallsOf, openPackageScreen } from './package_screens.mjs';
 import { withStandinsAndSession } from './standins.mjs';
 
 const SCREEN = 'app-package-limit';
@@ -30,13 +31,7 @@ async function waitForShownChoice(page, which, text) {
   }, { screen: SCREEN, cls: selectClass[which], wanted: text });
 }
 
-// Opens a drop-down and picks an option by its label; the chooser confirms with 確定.
-async function choose(page, which, label) {
-  await page.click(`${SCREEN} .${selectClass[which]} ion-select`);
-  await page.click(`ion-alert .alert-radio-button:has-text("${label}")`);
-  await page.click('ion-alert .alert-button:has-text("確定")');
-  await page.waitForSelector('ion-alert .alert-radio-button', { state: 'detached' });
-}
+const choose = (page, which, label) => chooseOption(page, SCREEN, selectClass[which], label);
 
 // Chooses "自行設定金額" and waits for the prompt's input.
 async function openAmountPrompt(page) {
@@ -62,17 +57,10 @@ async function packageEnabled(page) {
 // milliseconds from the click to that symbol on the screen.
 async function packageAndTime(page) {
   await page.waitForFunction((screen) => !document.querySelector(`${screen} .package-button`).disabled, SCREEN);
-  await page.evaluate(() => document.addEventListener('click', () => {
-    window.packageButtonPressedAt = performance.now();
-  }, { capture: true, once: true }));
-  await page.click(`${SCREEN} .package-button`);
-  const sincePress = await page.waitForFunction((result) => {
-    const image = document.querySelector(`${result} .qrcode-image`);
-    const shown = image && image.complete && image.naturalWidth === 275 && image.getBoundingClientRect().width > 0;
-    return shown && Math.round(performance.now() - window.packageButtonPressedAt);
-  }, RESULT, { timeout: 60000 });
+  const pressed = await clickAndNoteTheTime(page, `${SCREEN} .package-button`);
+  const { sincePress } = await firstPageVisible(page, pressed);
   const heading = await page.$eval(`${RESULT} .order-heading`, (h) => h.textContent.trim());
-  return { heading, sincePress: await sincePress.jsonValue() };
+  return { heading, sincePress };
 }
 
 async function closeResult(page) {

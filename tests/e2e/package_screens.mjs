@@ -19,3 +19,12 @@ export async function clickBallsOf(page, screen, numbers, zone2 = false) {
     await page.waitForSelector(`${ballOf(screen, number, zone2)}:not(.white)`);
   }
 }
+
+// Chooses an option of one of the screen's drop-downs (its class, e.g.
+// "choice-selectMultiperiod") by its label, through the chooser's alert, and confirms.
+export async function chooseOption(page, screen, chooserClass, label) {
+  await page.click(`${screen} .${chooserClass} ion-select`);
+  await page.click(`ion-alert .alert-radio-button:has-text("${label}")`);
+  await page.click('ion-alert .alert-button:has-text("確定")');
+  await page.waitForSelector('ion-alert .alert-radio-button', { state: 'detached' });
+}

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { screenshot, WINDOW } from './harness.mjs';
-import { ballOf, clickBallsOf, openPackageScreen } from './package_screens.mjs';
+import { ballOf, chooseOption, clickBallsOf, openPackageScreen } from './package_screens.mjs';
 import { withStandinsAndSession } from './standins.mjs';
 
 const SCREEN = 'app-package-system';
@@ -20,13 +20,7 @@ function packageEnabled(page) {
   return page.$eval(`${SCREEN} .package-button`, (button) => !button.disabled);
 }
 
-// Chooses an option of an ion-select by its label, through its alert, and confirms.
-async function choose(page, selectClass, label) {
-  await page.click(`${SCREEN} .${selectClass} ion-select`);
-  await page.click(`ion-alert .alert-radio-button:has-text("${label}")`);
-  await page.click('ion-alert .alert-button:has-text("確定")');
-  await page.waitForSelector('ion-alert', { state: 'detached' });
-}
+const choose = (page, chooserClass, label) => chooseOption(page, SCREEN, chooserClass, label);
 
 async function packageAndReadHeading(page) {
   await page.waitForFunction((screen) => !document.querySelector(`${screen} .package-button`).disabled, SCREEN);

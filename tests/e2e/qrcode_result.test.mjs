@@ -4,6 +4,7 @@
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { clickAndNoteTheTime, firstPageVisible, timingLine } from './first_page_timing.mjs';
 import { screenshot, WINDOW } from './harness.mjs';
 import { choosePeriods, clickBalls, enabledLabel, hitButton, openSmart } from './smart_package.mjs';
 import { withStandinsAndSession } from './standins.mjs';
@@ -21,30 +22,9 @@ async function packageOrder({ lottoType, pool, hits: [hit1, hit2], lines, period
   if (lottoType === '638') await clickBalls(page, [1], true);
   if (periods !== '1期') await choosePeriods(page, periods);
   assert.match(await enabledLabel(page, hit1, hit2), new RegExp(` \\(${lines}柱\\)$`));
-  // The page notes when the button takes the click: before that, the time is Playwright's
-  // own, checking the button and sending the mouse events.
-  await page.evaluate(() => document.addEventListener('click', () => {
-    window.packageButtonPressedAt = performance.now();
-  }, { capture: true, once: true }));
-  const pressed = Date.now();
-  await page.click(hitButton(hit1, hit2));
+  const pressed = await clickAndNoteTheTime(page, hitButton(hit1, hit2));
   return { page, pressed };
 }
-
-// Waits until the first page's symbol is on the screen; resolves with the milliseconds
-// since the button took the click and since Playwright began it.
-async function firstPageVisible(page, pressed) {
-  const sincePress = await page.waitForFunction((result) => {
-    const image = document.querySelector(`${result} .qrcode-image`);
-    const shown = image && image.complete && image.naturalWidth === 275 && image.getBoundingClientRect().width > 0;
-    return shown && Math.round(performance.now() - window.packageButtonPressedAt);
-  }, RESULT, { timeout: 60000 });
-  return { sincePress: await sincePress.jsonValue(), sinceClickBegan: Date.now() - pressed };
-}
-
-const timingLine = (lines, { sincePress, sinceClickBegan }) =>
-  `${lines} lines: first page visible ${sincePress} ms after the package button took the click ` +
-  `(${sinceClickBegan} ms after Playwright began it)`;
 
 // Where the first page's symbol sits in the slider's visible area.
 function symbolPlacement(page) {

@@ -1,9 +1,11 @@
 // The smart package screen as the operator uses it, for the tests whose orders come from
 // it: open it once the wheel table is in, pick numbers, choose periods, press a guarantee.
 
+import { ballOf, chooseOption, clickBallsOf } from './package_screens.mjs';
+
 export const SMART = 'app-package-smart';
 
-export const ball = (number, zone2 = false) => `${SMART} .ball[data-index="${number - 1}"][data-zone2="${zone2}"]`;
+export const ball = (number, zone2 = false) => ballOf(SMART, number, zone2);
 export const hitButton = (hit1, hit2) => `${SMART} .hit-button[data-hits="${hit1},${hit2}"]`;
 
 // Resolves once the loading indicator is gone and the buttons are drawn.
@@ -18,19 +20,9 @@ export async function openSmart(session, lottoType) {
   return page;
 }
 
-export async function clickBalls(page, numbers, zone2 = false) {
-  for (const number of numbers) {
-    await page.click(ball(number, zone2));
-    await page.waitForSelector(`${ball(number, zone2)}.select`);
-  }
-}
+export const clickBalls = (page, numbers, zone2 = false) => clickBallsOf(page, SMART, numbers, zone2);
 
-export async function choosePeriods(page, label) {
-  await page.click(`${SMART} .choice-selectMultiperiod ion-select`);
-  await page.click(`ion-alert .alert-radio-button:has-text("${label}")`);
-  await page.click('ion-alert .alert-button:has-text("確定")');
-  await page.waitForSelector('ion-alert', { state: 'detached' });
-}
+export const choosePeriods = (page, label) => chooseOption(page, SMART, 'choice-selectMultiperiod', label);
 
 // Resolves once the guarantee's button is enabled, with its label.
 export async function enabledLabel(page, hit1, hit2) {

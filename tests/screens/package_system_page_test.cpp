@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "model/list_ops.h"
+#include "package_screen_test.h"
 
 namespace qm73 {
 namespace {
@@ -16,16 +17,8 @@ Draw systemLine(Numbers numbers, std::optional<Numbers> zone2 = std::nullopt) {
   return {std::move(numbers), std::move(zone2), std::nullopt};
 }
 
-class PackageSystemPageTest : public ::testing::Test {
+class PackageSystemPageTest : public testing::PackageScreenTest<PackageSystemPage> {
  protected:
-  PackageSystemPage& open(const LottoType& lottoType) {
-    auto opened = PackageSystemPage::open({{"lottoType", lottoType}}, orders_);
-    EXPECT_TRUE(opened.has_value());
-    screen_.reset(static_cast<PackageSystemPage*>(opened->release()));
-    return *screen_;
-  }
-
-  EventResult send(const Json& event) { return screen_->handle(event); }
   void click(int number, bool zone2 = false) {
     ASSERT_TRUE(send({{"op", "clickNumber"}, {"index", number - 1}, {"zone2", zone2}}).has_value()) << number;
   }
@@ -33,20 +26,6 @@ class PackageSystemPageTest : public ::testing::Test {
     for (const int number : numbers) click(number);
     for (const int number : zone2) click(number, true);
   }
-
-  // Presses 包牌 and takes the order the result screen would open on.
-  QrcodeResultInputs package() {
-    const auto effects = send({{"op", "package"}});
-    EXPECT_TRUE(effects.has_value());
-    EXPECT_EQ(effects->size(), 1u);
-    EXPECT_EQ(effects->at(0)["kind"], "openResult");
-    auto order = orders_->take({{"order", effects->at(0)["order"]}});
-    EXPECT_TRUE(order.has_value()) << order.error();
-    return *order;
-  }
-
-  std::shared_ptr<OrderHandOver> orders_ = std::make_shared<OrderHandOver>();
-  std::unique_ptr<PackageSystemPage> screen_;
 };
 
 Numbers oneTo(int last) { return rangeInclusive(1, last); }

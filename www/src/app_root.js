@@ -13,7 +13,8 @@ const ROUTES = [
     load: () => import('./views/package_limit_page.js') },
   { url: '/package-smart/:lottoType', component: 'app-package-smart',
     load: () => import('./views/package_smart_page.js') },
-  { url: '/package-groups/:lottoType', component: 'app-package-groups', load: () => import('./views/package_pages.js') },
+  { url: '/package-groups/:lottoType', component: 'app-package-groups',
+    load: () => import('./views/package_groups_page.js') },
 ];
 
 // The outlet asks for a screen by its element name; its module is loaded on first use.
