@@ -19,6 +19,7 @@ constexpr const char* kWarningButton = "我了解了";
 constexpr const char* kProgressText = "請稍候...";
 constexpr const char* kBrightnessHint = "為確保投注機正確掃描，建議將螢幕亮度調高";
 constexpr const char* kPrintWindowError = "open print window error";
+constexpr const char* kInternalFault = "程式內部錯誤，請關閉後重試";
 // Drawing the pictures of the largest order takes a few hundred milliseconds on one core.
 constexpr unsigned kMostDrawingWorkers = 4;
 
@@ -71,7 +72,7 @@ Effects QrcodeResultPage::receiveIssued(ApiResult result) {
   auto pages = buildQrcodePages(std::move(drawChunks_), *result);
   if (!pages) return fail(pages.error().message, pages.error().diagnostic);
   qrcodePages_ = std::move(*pages);
-  images_.assign(qrcodePages_.size(), std::string());
+  images_.assign(qrcodePages_.size(), std::nullopt);
   undrawn_ = qrcodePages_.size();
   phase_ = currentPagesDrawn() ? Phase::pages : Phase::drawing;
   drawSymbols();
@@ -136,7 +137,7 @@ Effects QrcodeResultPage::receiveSymbol(std::size_t index, std::string image) {
 bool QrcodeResultPage::currentPagesDrawn() const {
   const auto window = pageWindow(pageIndex_, images_.size());
   for (auto index = window.first; index < window.end; ++index) {
-    if (images_[index].empty()) return false;
+    if (!images_[index]) return false;
   }
   return true;
 }
@@ -148,6 +149,8 @@ Effects QrcodeResultPage::fail(const std::string& message, const std::optional<s
   effects.push_back(effect::alert("錯誤", "無法產生QR Code: " + message, "OK"));
   return effects;
 }
+
+Effects QrcodeResultPage::workLost(const std::string& reason) { return fail(kInternalFault, reason); }
 
 bool QrcodeResultPage::busy() const { return loading() ? phase_ != Phase::failed : undrawn_ > 0; }
 
@@ -161,7 +164,7 @@ Json QrcodeResultPage::view() const {
       if (window.contains(i)) {
         Json lines = Json::array();
         for (const auto& draw : qrcodePages_[i].draws) lines.push_back(lineRowText(draw));
-        page["image"] = images_[i].empty() ? Json(nullptr) : Json(images_[i]);
+        page["image"] = images_[i] ? Json(*images_[i]) : Json(nullptr);
         page["lines"] = std::move(lines);
         page["position"] = pagePositionText(i, qrcodePages_.size());
       }
