@@ -55,6 +55,14 @@ void registerHostCommands(CommandTable& table, Host& host) {
     if (auto opened = host.openWindow(*spec); !opened) return failure(error_code::kFailed, opened.error());
     return Json(nullptr);
   });
+  table.add("app.fatal", [&host](const Json& args) -> CommandResult {
+    const auto detail = args.find("detail");
+    if (detail == args.end() || !detail->is_string()) {
+      return failure(error_code::kBadArguments, "app.fatal says why in a text detail");
+    }
+    host.fail("the interface cannot go on: " + detail->get<std::string>());
+    return Json(nullptr);
+  });
 }
 
 }  // namespace qm73

@@ -10,7 +10,10 @@ namespace qm73 {
 std::expected<WindowSpec, std::string> windowSpecFromArgs(const Json& args);
 
 // "window.open": opens a print window; settles null once it exists, or fails naming the
-// label when a window with it is open. host must outlive table.
+// label when a window with it is open.
+// "app.fatal" {detail}: the interface cannot go on (its first screen did not open); the
+// host ends with its fatal report, detail going to the log. Settles null.
+// host must outlive table.
 void registerHostCommands(CommandTable& table, Host& host);
 
 }  // namespace qm73

@@ -18,9 +18,11 @@ class RecordingHost final : public Host {
     return {};
   }
   int run() override { return 0; }
+  void fail(std::string detail) override { failures.push_back(std::move(detail)); }
 
   WindowLabels labels;
   std::vector<WindowSpec> opened;
+  std::vector<std::string> failures;
 };
 
 Json printWindowArgs(std::string_view id) {
@@ -98,6 +100,16 @@ TEST(HostCommands, ResizableIsOffUnlessAsked) {
   EXPECT_FALSE(windowSpecFromArgs(args)->resizable);
   args["resizable"] = true;
   EXPECT_TRUE(windowSpecFromArgs(args)->resizable);
+}
+
+TEST(HostCommands, AFatalReportFromTheInterfaceEndsTheHost) {
+  RecordingHost host;
+  CommandTable table;
+  registerHostCommands(table, host);
+  EXPECT_FALSE(call(table, "app.fatal", {{"detail", 3}}));
+  EXPECT_TRUE(host.failures.empty());
+  EXPECT_EQ(call(table, "app.fatal", {{"detail", "screen.open home: not JSON"}}), Json(nullptr));
+  EXPECT_EQ(host.failures, std::vector<std::string>{"the interface cannot go on: screen.open home: not JSON"});
 }
 
 }  // namespace

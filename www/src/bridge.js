@@ -51,7 +51,12 @@ async function invokeOverHttp(command, args) {
     headers: { 'Content-Type': 'application/json' },
     body: JSON.stringify(args),
   });
-  const body = await response.json().catch(() => null);
+  // An answer that is not JSON is no answer of the command table (a proxy's page, a
+  // broken server): the call fails rather than settling with nothing.
+  const body = await response.json().catch(() => undefined);
+  if (body === undefined) {
+    throw new BridgeError('internal', `${command} was answered with no JSON (HTTP status ${response.status})`);
+  }
   if (response.ok) return body;
   throw new BridgeError(body?.code ?? 'http', body?.message ?? `HTTP status ${response.status}`);
 }

@@ -8,10 +8,14 @@
 import { render } from 'lit-html';
 import { invoke } from './bridge.js';
 import { runEffects } from './effects.js';
+import { reportFatal } from './fatal.js';
 import { diagnostic } from './log.js';
 
 export class ScreenView extends HTMLElement {
   static screenKind = '';
+  // Where the view gives way when its screen cannot open; null where there is nowhere to
+  // go (the home screen), and the interface then cannot go on.
+  static fallbackPath = '/home';
 
   #id = null;
   #version = 0;
@@ -82,7 +86,12 @@ export class ScreenView extends HTMLElement {
       diagnostic('screen could not open', screen, error);
       this.#drawn.resolve();
       this.#closed = true;
-      await runEffects([{ kind: 'navigate', path: '/home', direction: 'root' }]);
+      const fallbackPath = this.constructor.fallbackPath;
+      if (!fallbackPath) {
+        await reportFatal(`the ${screen} screen could not open: ${error.message}`);
+        return;
+      }
+      await runEffects([{ kind: 'navigate', path: fallbackPath, direction: 'root' }]);
       this.remove();
     }
   }
