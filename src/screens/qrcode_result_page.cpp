@@ -30,6 +30,11 @@ std::string millisecondsSinceEpoch() {
 
 BridgeError refused(std::string message) { return {error_code::kBadArguments, std::move(message)}; }
 
+// The print window cannot open; the view only logs it.
+Effects printWindowFailed(const std::string& why) {
+  return Effects::array({effect::log(std::string(kPrintWindowError) + ": " + why)});
+}
+
 }  // namespace
 
 std::expected<std::unique_ptr<Screen>, BridgeError> QrcodeResultPage::open(const Json& args,
@@ -207,9 +212,11 @@ EventResult QrcodeResultPage::openPrintWindow() {
   if (loading()) return std::unexpected(refused("列印 is disabled until the pages are shown"));
   std::vector<std::string> payloads;
   for (const auto& page : qrcodePages_) payloads.push_back(page.qrcode);
-  auto document = buildPrintDocument(order_.lottoType, payloads, order_.draws, services_.printServiceUrl);
+  const auto printServiceUrl = services_.printServiceUrl();
+  if (!printServiceUrl) return printWindowFailed(printServiceUrl.error());
+  auto document = buildPrintDocument(order_.lottoType, payloads, order_.draws, *printServiceUrl);
   const auto address = services_.publishDocument("text/html; charset=utf-8", std::move(document));
-  if (!address) return Effects::array({effect::log(std::string(kPrintWindowError) + ": " + address.error())});
+  if (!address) return printWindowFailed(address.error());
   return Effects::array({effect::openWindow(printWindowId_, *address, printTitle(*findGame(order_.lottoType)))});
 }
 

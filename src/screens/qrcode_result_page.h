@@ -34,10 +34,11 @@ namespace qm73 {
 // What the result screen reaches outside itself. issue runs a request and calls done on
 // the UI thread, as QrCodeService::genQRCode does. publishDocument makes a document
 // (media type, bytes) readable by another window and returns its local address.
+// printServiceUrl is asked at each print, so it follows the counter's settings.
 struct QrcodeResultServices {
   std::function<void(QrCodeRequest, QrCodeService::Done)> issue;
   std::function<std::expected<std::string, std::string>(std::string, std::string)> publishDocument;
-  std::string printServiceUrl;
+  std::function<std::expected<std::string, std::string>()> printServiceUrl;
 };
 
 class QrcodeResultPage final : public Screen {

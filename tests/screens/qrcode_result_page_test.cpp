@@ -51,7 +51,7 @@ class QrcodeResultPageTest : public ::testing::Test {
              published_[address] = {std::move(contentType), std::move(bytes)};
              return address;
            },
-           kPrintUrl},
+           []() -> std::expected<std::string, std::string> { return kPrintUrl; }},
           std::move(updater));
       if (screen) opened_ = static_cast<QrcodeResultPage*>(screen->get());
       return screen;
