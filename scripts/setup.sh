@@ -9,7 +9,7 @@ DEBIAN_PACKAGES=(
   nlohmann-json3-dev libbrotli-dev brotli libcurl4-openssl-dev libssl-dev openssl
   libpng-dev libqrcodegencpp-dev libcpp-httplib-dev libsecret-1-dev dbus-daemon gnome-keyring
   libwebkit2gtk-4.1-dev libgtk-3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev libxml2-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev python3-html5lib
   nodejs chromium xvfb xauth x11-utils imagemagick fonts-noto-cjk curl
   xdotool python3-xlib librsvg2-bin libglib2.0-dev-bin
 )

@@ -26,7 +26,7 @@ std::string join(const std::vector<Item>& items, std::string_view separator, For
 }
 
 std::string hiddenInput(std::string_view name, std::string_view value) {
-  return "<input type=\"hidden\" name=\"" + std::string(name) + "\" value=\"" + escapeHtml(value) + "\">";
+  return "<input type=\"hidden\" name=\"" + std::string(name) + "\" value=\"" + escapeHtmlAttribute(value) + "\">";
 }
 
 }  // namespace
@@ -46,8 +46,8 @@ std::string buildPrintDocument(const LottoType& lottoType, const std::vector<std
   return "<!DOCTYPE html>\n"
          "<html lang=\"en\"><head><meta charset=\"UTF-8\">"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">"
-         "<title>" + escapeHtml(title) + "</title></head>"
-         "<body><form method=\"POST\" action=\"" + escapeHtml(printServiceUrl) + "\">" +
+         "<title>" + escapeHtmlText(title) + "</title></head>"
+         "<body><form method=\"POST\" action=\"" + escapeHtmlAttribute(printServiceUrl) + "\">" +
          hiddenInput("LOTTO_TYPE", lottoType) + hiddenInput("LOTTO_STR", payloadText) +
          hiddenInput("LOTTO_NUM", stringifyPrintDraws(draws)) +
          hiddenInput("LOTTO_POT", std::to_string(draws.size())) +
