@@ -7,8 +7,6 @@
 namespace qm73 {
 namespace {
 
-constexpr long long kLinesPerPage = 10;
-
 std::string printLine(const Draw& draw) {
   std::string text = stringifyNumbers(draw.numbers);
   if (draw.zone2Numbers) text += "--" + stringifyNumbers(*draw.zone2Numbers);
@@ -32,7 +30,7 @@ std::string hiddenInput(std::string_view name, std::string_view value) {
 }  // namespace
 
 std::string stringifyPrintDraws(const std::vector<Draw>& draws) {
-  return join(chunk(draws, kLinesPerPage), ";",
+  return join(chunk(draws, kLinesPerSymbol), ";",
               [](const std::vector<Draw>& page) { return join(page, ",", printLine); });
 }
 
