@@ -99,9 +99,12 @@ function symbolPlacement(page) {
   });
 }
 
-// Drags the slider sideways with the mouse, as a swipe: positive dx moves it right.
-async function dragSlider(page, dx) {
+// Drags the slider sideways with the mouse, as a swipe: a positive direction moves it right. The
+// drag covers more than half the slider, so it turns the page however slowly a busy
+// machine replays it (a slow drag counts only past half a slide).
+async function dragSlider(page, direction) {
   const box = await page.locator(`${RESULT} .page-slider`).boundingBox();
+  const dx = Math.sign(direction) * box.width * 0.6;
   const [x, y] = [box.x + box.width / 2 - dx / 2, box.y + 100];
   await page.mouse.move(x, y);
   await page.mouse.down();
@@ -142,7 +145,7 @@ test('eleven lines make two pages with their heading, lines and symbols', async 
   // The selector moves the slider, and a swipe moves the selector.
   await page.click(`${RESULT} .page-button[value="1"]`);
   await page.waitForFunction((result) => document.querySelector(`${result} .page-slider`).swiper.activeIndex === 1, RESULT);
-  await dragSlider(page, +400);
+  await dragSlider(page, +1);
   await page.waitForFunction((result) =>
     document.querySelector(`${result} .page-button[aria-selected="true"]`).value === '0', RESULT);
   await page.close();
@@ -188,7 +191,7 @@ test('the largest order shows its first page', async () => {
     window.slidesShown = [];
     slider.swiper.on('slideChange', (swiper) => window.slidesShown.push(swiper.activeIndex));
   });
-  await dragSlider(page, -400);
+  await dragSlider(page, -1);
   await page.waitForFunction((result) =>
     document.querySelector(`${result} .page-button[aria-selected="true"]`).value === '1', RESULT);
   await page.waitForTimeout(1000); // drawing goes on meanwhile
