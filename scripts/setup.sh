@@ -9,10 +9,14 @@ DEBIAN_PACKAGES=(
   nlohmann-json3-dev libbrotli-dev brotli libcurl4-openssl-dev libssl-dev openssl
   libpng-dev libqrcodegencpp-dev libcpp-httplib-dev libsecret-1-dev dbus-daemon gnome-keyring
   libwebkit2gtk-4.1-dev libgtk-3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev libxml2-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev python3-html5lib
   nodejs chromium xvfb xauth x11-utils imagemagick fonts-noto-cjk curl
   xdotool python3-xlib librsvg2-bin libglib2.0-dev-bin
 )
+
+# Debian's nodejs comes without npm, which is a package of its own; a nodejs from
+# elsewhere may bring npm along, and Debian's npm would then conflict with it.
+command -v npm >/dev/null || DEBIAN_PACKAGES+=(npm)
 
 missing=()
 for pkg in "${DEBIAN_PACKAGES[@]}"; do
@@ -22,6 +26,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The bundler and the browser tests need Node.js 18 or newer (Debian 12 has 18).
+node_major=$(node -p 'process.versions.node.split(".")[0]')
+if [ "$node_major" -lt 18 ]; then
+  echo "Node.js 18 or newer is needed to build and test the interface; this is $(node --version)" >&2
+  exit 1
 fi
 
 # npm ci starts from an empty node_modules every time; skip it while node_modules was

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app_commands.h"
+#include "dev_server_port.h"
 #include "host/glib_ui_dispatcher.h"
 #include "host/host.h"
 #include "host/host_commands.h"
@@ -14,15 +15,18 @@ namespace {
 // A development build shows the views the development server serves, so they can change
 // without relinking; the released program always shows its compiled-in store.
 #ifdef QM73_DEV_INTERFACE
-constexpr std::string_view kInterfaceOrigin = "http://127.0.0.1:8100";
+std::expected<std::string, std::string> interfaceOrigin() {
+  const auto port = devServerPort();
+  if (!port) return std::unexpected(port.error());
+  return "http://127.0.0.1:" + std::to_string(*port);
+}
 constexpr bool kDevelopmentBuild = true;
 #else
-constexpr std::string_view kInterfaceOrigin = kAssetOrigin;
+std::expected<std::string, std::string> interfaceOrigin() { return std::string(kAssetOrigin); }
 constexpr bool kDevelopmentBuild = false;
 #endif
 
-HostSettings desktopSettings() {
-  const std::string origin(kInterfaceOrigin);
+HostSettings desktopSettings(const std::string& origin) {
   return HostSettings{
       .identifier = "com.qm73.dealer",
       .applicationName = QM73_PRODUCT_NAME,
@@ -42,7 +46,12 @@ int runHost() {
   CommandTable commands;
   const AssetStore assets;
   registerAppCommands(commands, ui, documents, assets);
-  auto host = createHost(desktopSettings(), commands, assets, documents);
+  const auto origin = interfaceOrigin();
+  if (!origin) {
+    reportFatalError(origin.error());
+    return 1;
+  }
+  auto host = createHost(desktopSettings(*origin), commands, assets, documents);
   if (!host) {
     reportFatalError(host.error());
     return 1;

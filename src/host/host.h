@@ -43,6 +43,10 @@ class Host {
   // label is open.
   virtual std::expected<void, std::string> openWindow(const WindowSpec& spec) = 0;
 
+  // The interface cannot go on: closes every window, and run() ends with the fatal report
+  // (reportFatalError) and status 1. Only the first call counts.
+  virtual void fail(std::string detail) = 0;
+
   // Shows the main window and runs the event loop until the last window closes; returns
   // the process's exit status.
   virtual int run() = 0;

@@ -6,11 +6,15 @@
 
 namespace qm73 {
 
-// Parses window.open's arguments {label, url, title, width, height, resizable}.
-std::expected<WindowSpec, std::string> windowSpecFromArgs(const Json& args);
+// The print window window.open's arguments {id, url, title} ask for: labelled
+// "print_window_" + id, 800 x 600, not resizable.
+std::expected<WindowSpec, std::string> printWindowSpecFromArgs(const Json& args);
 
-// "window.open": opens a print window; settles null once it exists, or fails naming the
-// label when a window with it is open. host must outlive table.
+// "window.open" {id, url, title}: opens a print window; settles null once it exists, or
+// fails naming the label when a window with it is open.
+// "app.fatal" {detail}: the interface cannot go on (its first screen did not open); the
+// host ends with its fatal report, detail going to the log. Settles null.
+// host must outlive table.
 void registerHostCommands(CommandTable& table, Host& host);
 
 }  // namespace qm73

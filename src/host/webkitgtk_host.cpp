@@ -52,6 +52,13 @@ class WebKitGtkHost final : public Host {
     return status;
   }
 
+  // Stops the loop; run() reports once it has ended.
+  void fail(std::string detail) override {
+    if (failure_) return;
+    failure_ = std::move(detail);
+    g_application_quit(G_APPLICATION(app_.get()));
+  }
+
  private:
   WebViewSetup viewSetup(WebKitUserContentManager* content, std::optional<std::string> confinedTo) const {
     return {context_.get(), content, std::move(confinedTo), settings_.developerTools, settings_.applicationName,
@@ -98,13 +105,6 @@ class WebKitGtkHost final : public Host {
                           [](gpointer data, GClosure*) { delete static_cast<Closing*>(data); }, GConnectFlags{});
     gtk_widget_show_all(GTK_WIDGET(window.window));
     webkit_web_view_load_uri(window.view, spec.url.c_str());
-  }
-
-  // The interface cannot be shown: stop, and report once the loop has ended.
-  void fail(std::string detail) {
-    if (failure_) return;
-    failure_ = std::move(detail);
-    g_application_quit(G_APPLICATION(app_.get()));
   }
 
   HostSettings settings_;

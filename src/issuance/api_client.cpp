@@ -2,7 +2,6 @@
 
 #include <openssl/crypto.h>
 
-#include "issuance/http_transport.h"
 
 namespace qm73 {
 namespace {
@@ -38,8 +37,8 @@ std::expected<std::string, std::string> compactJsonText(const Json& value) {
   }
 }
 
-ApiClient::ApiClient(std::string apiUrl, std::shared_ptr<const SecretStore> secrets)
-    : apiUrl_(std::move(apiUrl)), secrets_(std::move(secrets)) {}
+ApiClient::ApiClient(std::string apiUrl, std::shared_ptr<const SecretStore> secrets, HttpLimits limits)
+    : apiUrl_(std::move(apiUrl)), secrets_(std::move(secrets)), limits_(limits) {}
 
 ApiResult ApiClient::get(std::string_view path, std::stop_token stop) const {
   return exchange(path, {}, std::nullopt, stop);
@@ -96,7 +95,7 @@ ApiResult ApiClient::exchange(std::string_view path, std::vector<std::string> he
   const auto credential = authorization();
   if (!credential) return std::unexpected(credential.error());
   headers.insert(headers.begin(), *credential);
-  const HttpRequest request{apiUrl_ + std::string(path), std::move(headers), std::move(body)};
+  const HttpRequest request{apiUrl_ + std::string(path), std::move(headers), std::move(body), limits_};
   const auto response = sendHttpRequest(request, stop);
   if (!response) return std::unexpected(response.error());
   return unwrapEnvelope(*response);

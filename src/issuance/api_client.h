@@ -17,6 +17,7 @@
 
 #include "bridge/json.h"
 #include "issuance/cipher_key.h"
+#include "issuance/http_transport.h"
 #include "issuance/secret_store.h"
 
 namespace qm73 {
@@ -29,7 +30,8 @@ class ApiClient {
  public:
   // apiUrl: a checked base address without a trailing "/". The secrets are read on use:
   // the credential afresh for every request, the key once, when it is first prepared.
-  ApiClient(std::string apiUrl, std::shared_ptr<const SecretStore> secrets);
+  // Every request is held to limits.
+  ApiClient(std::string apiUrl, std::shared_ptr<const SecretStore> secrets, HttpLimits limits = {});
 
   // GET apiUrl + path, with no body and no content type.
   ApiResult get(std::string_view path, std::stop_token stop = {}) const;
@@ -50,6 +52,7 @@ class ApiClient {
 
   std::string apiUrl_;
   std::shared_ptr<const SecretStore> secrets_;
+  HttpLimits limits_;
   std::mutex keyMutex_;
   std::shared_ptr<const CipherKey> key_;
 };

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cstdio>
 #include <memory>
 #include <mutex>
 
@@ -26,8 +27,44 @@ std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* ta
   return size * count;
 }
 
-int abortWhenStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  return static_cast<const std::stop_token*>(stop)->stop_requested() ? 1 : 0;
+// What the progress callback watches: the owner's stop, and how long no byte has moved.
+struct Watch {
+  std::stop_token stop;
+  std::chrono::milliseconds stallLimit;
+  std::chrono::steady_clock::time_point lastMoved = std::chrono::steady_clock::now();
+  curl_off_t moved = 0;
+  bool stalled = false;
+};
+
+int abortWhenStoppedOrStalled(void* data, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
+  auto& watch = *static_cast<Watch*>(data);
+  if (watch.stop.stop_requested()) return 1;
+  const auto now = std::chrono::steady_clock::now();
+  if (received + sent != watch.moved) {
+    watch.moved = received + sent;
+    watch.lastMoved = now;
+    return 0;
+  }
+  watch.stalled = now - watch.lastMoved >= watch.stallLimit;
+  return watch.stalled ? 1 : 0;
+}
+
+std::string seconds(std::chrono::milliseconds limit) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(limit.count()) / 1000.0);
+  return text;
+}
+
+std::string failureText(CURL* handle, CURLcode code, const Watch& watch, const HttpLimits& limits,
+                        const char* description) {
+  if (watch.stalled) return "連線逾時：伺服器已 " + seconds(limits.stall) + " 秒沒有回應";
+  if (code == CURLE_OPERATION_TIMEDOUT) {
+    curl_off_t connected = 0;
+    curl_easy_getinfo(handle, CURLINFO_CONNECT_TIME_T, &connected);
+    if (connected == 0) return "連線逾時：" + seconds(limits.connect) + " 秒內無法連上伺服器";
+    return "連線逾時：伺服器未在 " + seconds(limits.total) + " 秒內回應完畢";
+  }
+  return "連線失敗：" + std::string(*description ? description : curl_easy_strerror(code));
 }
 
 HeaderList headerList(const std::vector<std::string>& headers) {
@@ -52,6 +89,7 @@ std::expected<HttpResponse, std::string> sendHttpRequest(const HttpRequest& requ
   const HeaderList headers = headerList(request.headers);
   if (!easy || !headers) return std::unexpected(std::string("連線失敗：無法建立連線"));
   char description[CURL_ERROR_SIZE] = {};
+  Watch watch{.stop = stop, .stallLimit = request.limits.stall};
   HttpResponse response;
   CURL* handle = easy.get();
   curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, description);
@@ -60,12 +98,14 @@ std::expected<HttpResponse, std::string> sendHttpRequest(const HttpRequest& requ
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.limits.connect.count()));
+  curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(request.limits.total.count()));
   curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendBody);
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, &response.body);
   curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, abortWhenStopped);
-  curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &stop);
+  curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, abortWhenStoppedOrStalled);
+  curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &watch);
   if (request.body) {
     curl_easy_setopt(handle, CURLOPT_POST, 1L);
     curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body->data());
@@ -74,9 +114,7 @@ std::expected<HttpResponse, std::string> sendHttpRequest(const HttpRequest& requ
     curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
   }
   const CURLcode code = curl_easy_perform(handle);
-  if (code != CURLE_OK) {
-    return std::unexpected("連線失敗：" + std::string(*description ? description : curl_easy_strerror(code)));
-  }
+  if (code != CURLE_OK) return std::unexpected(failureText(handle, code, watch, request.limits, description));
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.status);
   return response;
 }

@@ -8,6 +8,10 @@
 
 namespace qm73 {
 
+// The lines one payload text, and so one QR symbol, carries: one page of the result
+// screen and one group of the print form, which must agree or the form misaligns.
+inline constexpr long long kLinesPerSymbol = 10;
+
 // Each number as two digits, no separator, in the order given: 1, 5, 12 -> "010512".
 std::string stringifyNumbers(const std::vector<int>& numbers);
 

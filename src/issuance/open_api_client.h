@@ -1,6 +1,6 @@
 #pragma once
-// The program's ApiClient, made from the counter's configuration: the issuing service
-// address of the config directory's settings and the user's secret store.
+// The program's ApiClient, made from the counter's configuration as it is now: the
+// issuing service address of the config directory's settings and the user's secret store.
 
 #include <expected>
 #include <memory>

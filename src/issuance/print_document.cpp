@@ -7,8 +7,6 @@
 namespace qm73 {
 namespace {
 
-constexpr long long kLinesPerPage = 10;
-
 std::string printLine(const Draw& draw) {
   std::string text = stringifyNumbers(draw.numbers);
   if (draw.zone2Numbers) text += "--" + stringifyNumbers(*draw.zone2Numbers);
@@ -26,13 +24,13 @@ std::string join(const std::vector<Item>& items, std::string_view separator, For
 }
 
 std::string hiddenInput(std::string_view name, std::string_view value) {
-  return "<input type=\"hidden\" name=\"" + std::string(name) + "\" value=\"" + escapeHtml(value) + "\">";
+  return "<input type=\"hidden\" name=\"" + std::string(name) + "\" value=\"" + escapeHtmlAttribute(value) + "\">";
 }
 
 }  // namespace
 
 std::string stringifyPrintDraws(const std::vector<Draw>& draws) {
-  return join(chunk(draws, kLinesPerPage), ";",
+  return join(chunk(draws, kLinesPerSymbol), ";",
               [](const std::vector<Draw>& page) { return join(page, ",", printLine); });
 }
 
@@ -46,8 +44,8 @@ std::string buildPrintDocument(const LottoType& lottoType, const std::vector<std
   return "<!DOCTYPE html>\n"
          "<html lang=\"en\"><head><meta charset=\"UTF-8\">"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">"
-         "<title>" + escapeHtml(title) + "</title></head>"
-         "<body><form method=\"POST\" action=\"" + escapeHtml(printServiceUrl) + "\">" +
+         "<title>" + escapeHtmlText(title) + "</title></head>"
+         "<body><form method=\"POST\" action=\"" + escapeHtmlAttribute(printServiceUrl) + "\">" +
          hiddenInput("LOTTO_TYPE", lottoType) + hiddenInput("LOTTO_STR", payloadText) +
          hiddenInput("LOTTO_NUM", stringifyPrintDraws(draws)) +
          hiddenInput("LOTTO_POT", std::to_string(draws.size())) +

@@ -17,12 +17,17 @@ Json issuanceBody(const QrCodeRequest& request) {
   return body;
 }
 
-QrCodeService::QrCodeService(std::shared_ptr<ApiClient> api, UiDispatcher& ui) : api_(std::move(api)), ui_(ui) {}
+QrCodeService::QrCodeService(ClientSource clients, UiDispatcher& ui) : clients_(std::move(clients)), ui_(ui) {}
+
+QrCodeService::QrCodeService(std::shared_ptr<ApiClient> api, UiDispatcher& ui)
+    : QrCodeService([api = std::move(api)]() -> std::expected<std::shared_ptr<ApiClient>, std::string> { return api; },
+                    ui) {}
 
 void QrCodeService::genQRCode(QrCodeRequest request, Done done) {
-  workers_.start([api = api_, &ui = ui_, body = issuanceBody(request), done = std::move(done)](
+  workers_.start([clients = clients_, &ui = ui_, body = issuanceBody(request), done = std::move(done)](
                      std::stop_token stop) mutable {
-    ApiResult result = api->post(kGenQrCodePath, body, true, stop);
+    const auto api = clients();
+    ApiResult result = api ? (*api)->post(kGenQrCodePath, body, true, stop) : std::unexpected(api.error());
     if (stop.stop_requested()) return;
     ui.post([result = std::move(result), done = std::move(done)]() mutable { done(std::move(result)); });
   });

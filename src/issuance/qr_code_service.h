@@ -46,14 +46,20 @@ class QrCodeService {
   // The envelope's result (the list of payload texts, passed on unexamined) or the
   // client's error text, unchanged.
   using Done = std::move_only_function<void(ApiResult)>;
+  // Opens the client of one request, on its worker: the program reads the counter's
+  // configuration afresh for every order, so a corrected address needs no restart.
+  using ClientSource = std::function<std::expected<std::shared_ptr<ApiClient>, std::string>()>;
 
+  QrCodeService(ClientSource clients, UiDispatcher& ui);
+  // Every request through the one client.
   QrCodeService(std::shared_ptr<ApiClient> api, UiDispatcher& ui);
 
-  // POSTs the enciphered body to apiUrl + "/v2/genqrcode"; done runs on the UI thread.
+  // POSTs the enciphered body to apiUrl + "/v2/genqrcode"; done runs on the UI thread,
+  // with the client source's error when there is no client.
   void genQRCode(QrCodeRequest request, Done done);
 
  private:
-  std::shared_ptr<ApiClient> api_;
+  ClientSource clients_;
   UiDispatcher& ui_;
   RequestWorkers workers_;  // last: stopped and joined before the rest goes
 };

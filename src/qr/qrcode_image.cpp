@@ -9,9 +9,10 @@ namespace qm73 {
 std::string qrcodeImageDataUrl(std::string_view text) {
   const auto symbol = encodeQrSymbol(text);
   const auto raster = symbol ? rasterizeQrSymbol(*symbol) : blankQrRaster();
-  const auto png = encodePng(raster);
   // A two-colour 275 x 275 image only fails to encode when memory runs out; the page then
-  // shows no picture, as for a text that cannot be drawn.
+  // shows the blank surface, as for a text that cannot be drawn.
+  auto png = encodePng(raster);
+  if (!png && symbol) png = encodePng(blankQrRaster());
   return png ? pngDataUrl(*png) : std::string();
 }
 

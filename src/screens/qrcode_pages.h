@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "bridge/json.h"
+#include "issuance/lotto_data.h"
 #include "model/draw.h"
 
 namespace qm73 {
 
-inline constexpr long long kLinesPerPage = 10;
+inline constexpr long long kLinesPerPage = kLinesPerSymbol;
 
 struct QrcodePage {
   std::vector<Draw> draws;  // copies of the order's lines, drawNo set

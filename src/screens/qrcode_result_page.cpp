@@ -19,6 +19,7 @@ constexpr const char* kWarningButton = "我了解了";
 constexpr const char* kProgressText = "請稍候...";
 constexpr const char* kBrightnessHint = "為確保投注機正確掃描，建議將螢幕亮度調高";
 constexpr const char* kPrintWindowError = "open print window error";
+constexpr const char* kInternalFault = "程式內部錯誤，請關閉後重試";
 // Drawing the pictures of the largest order takes a few hundred milliseconds on one core.
 constexpr unsigned kMostDrawingWorkers = 4;
 
@@ -28,6 +29,11 @@ std::string millisecondsSinceEpoch() {
 }
 
 BridgeError refused(std::string message) { return {error_code::kBadArguments, std::move(message)}; }
+
+// The print window cannot open; the view only logs it.
+Effects printWindowFailed(const std::string& why) {
+  return Effects::array({effect::log(std::string(kPrintWindowError) + ": " + why)});
+}
 
 }  // namespace
 
@@ -71,7 +77,7 @@ Effects QrcodeResultPage::receiveIssued(ApiResult result) {
   auto pages = buildQrcodePages(std::move(drawChunks_), *result);
   if (!pages) return fail(pages.error().message, pages.error().diagnostic);
   qrcodePages_ = std::move(*pages);
-  images_.assign(qrcodePages_.size(), std::string());
+  images_.assign(qrcodePages_.size(), std::nullopt);
   undrawn_ = qrcodePages_.size();
   phase_ = currentPagesDrawn() ? Phase::pages : Phase::drawing;
   drawSymbols();
@@ -136,7 +142,7 @@ Effects QrcodeResultPage::receiveSymbol(std::size_t index, std::string image) {
 bool QrcodeResultPage::currentPagesDrawn() const {
   const auto window = pageWindow(pageIndex_, images_.size());
   for (auto index = window.first; index < window.end; ++index) {
-    if (images_[index].empty()) return false;
+    if (!images_[index]) return false;
   }
   return true;
 }
@@ -148,6 +154,8 @@ Effects QrcodeResultPage::fail(const std::string& message, const std::optional<s
   effects.push_back(effect::alert("錯誤", "無法產生QR Code: " + message, "OK"));
   return effects;
 }
+
+Effects QrcodeResultPage::workLost(const std::string& reason) { return fail(kInternalFault, reason); }
 
 bool QrcodeResultPage::busy() const { return loading() ? phase_ != Phase::failed : undrawn_ > 0; }
 
@@ -161,7 +169,7 @@ Json QrcodeResultPage::view() const {
       if (window.contains(i)) {
         Json lines = Json::array();
         for (const auto& draw : qrcodePages_[i].draws) lines.push_back(lineRowText(draw));
-        page["image"] = images_[i].empty() ? Json(nullptr) : Json(images_[i]);
+        page["image"] = images_[i] ? Json(*images_[i]) : Json(nullptr);
         page["lines"] = std::move(lines);
         page["position"] = pagePositionText(i, qrcodePages_.size());
       }
@@ -204,9 +212,11 @@ EventResult QrcodeResultPage::openPrintWindow() {
   if (loading()) return std::unexpected(refused("列印 is disabled until the pages are shown"));
   std::vector<std::string> payloads;
   for (const auto& page : qrcodePages_) payloads.push_back(page.qrcode);
-  auto document = buildPrintDocument(order_.lottoType, payloads, order_.draws, services_.printServiceUrl);
+  const auto printServiceUrl = services_.printServiceUrl();
+  if (!printServiceUrl) return printWindowFailed(printServiceUrl.error());
+  auto document = buildPrintDocument(order_.lottoType, payloads, order_.draws, *printServiceUrl);
   const auto address = services_.publishDocument("text/html; charset=utf-8", std::move(document));
-  if (!address) return Effects::array({effect::log(std::string(kPrintWindowError) + ": " + address.error())});
+  if (!address) return printWindowFailed(address.error());
   return Effects::array({effect::openWindow(printWindowId_, *address, printTitle(*findGame(order_.lottoType)))});
 }
 

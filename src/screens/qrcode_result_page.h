@@ -35,10 +35,11 @@ namespace qm73 {
 // What the result screen reaches outside itself. issue runs a request and calls done on
 // the UI thread, as QrCodeService::genQRCode does. publishDocument makes a document
 // (media type, bytes) readable by another window and returns its local address.
+// printServiceUrl is asked at each print, so it follows the counter's settings.
 struct QrcodeResultServices {
   std::function<void(QrCodeRequest, QrCodeService::Done)> issue;
   std::function<std::expected<std::string, std::string>(std::string, std::string)> publishDocument;
-  std::string printServiceUrl;
+  std::function<std::expected<std::string, std::string>()> printServiceUrl;
 };
 
 class QrcodeResultPage final : public Screen {
@@ -57,6 +58,8 @@ class QrcodeResultPage final : public Screen {
   Effects start() override;
   EventResult handle(const Json& event) override;
   bool busy() const override;
+  // Ends like a failed request: the "錯誤" alert, and the fault in the diagnostic log.
+  Effects workLost(const std::string& reason) override;
 
   // True from creation until the pages are shown, and for good after a failure.
   bool loading() const noexcept { return phase_ != Phase::pages; }
@@ -93,7 +96,7 @@ class QrcodeResultPage final : public Screen {
   Phase phase_ = Phase::issuing;
   std::vector<std::vector<Draw>> drawChunks_;
   std::vector<QrcodePage> qrcodePages_;
-  std::vector<std::string> images_;  // one PNG data URL per page, empty until drawn
+  std::vector<std::optional<std::string>> images_;  // one PNG data URL per page, once drawn
   std::size_t undrawn_ = 0;
   std::shared_ptr<SymbolQueue> symbolQueue_;
   std::size_t pageIndex_ = 0;

@@ -7,31 +7,24 @@
 namespace qm73 {
 namespace {
 
-// When the settings cannot be read, issuance fails with their message before anything
-// could be printed; the build's address only fills the gap.
-std::string configuredPrintServiceUrl() {
+// The print service address of the counter's settings as they are now.
+std::expected<std::string, std::string> configuredPrintServiceUrl() {
   const auto location = userConfigLocation();
-  if (!location) return buildDefaultSettings().printServiceUrl;
-  const auto settings = loadServiceSettings(location->directory);
-  return settings ? settings->printServiceUrl : buildDefaultSettings().printServiceUrl;
+  if (!location) return std::unexpected(location.error());
+  auto settings = loadServiceSettings(location->directory);
+  if (!settings) return std::unexpected(settings.error());
+  return std::move(settings->printServiceUrl);
 }
 
 }  // namespace
 
 QrcodeResultServices openQrcodeResultServices(UiDispatcher& ui, TemporaryDocuments& documents) {
   QrcodeResultServices services;
-  services.printServiceUrl = configuredPrintServiceUrl();
+  services.printServiceUrl = configuredPrintServiceUrl;
   services.publishDocument = [&documents](std::string contentType, std::string bytes) {
     return documents.publish(std::move(contentType), std::move(bytes));
   };
-  auto client = openApiClient();
-  if (!client) {
-    services.issue = [reason = client.error()](QrCodeRequest, QrCodeService::Done done) {
-      done(std::unexpected(reason));
-    };
-    return services;
-  }
-  auto service = std::make_shared<QrCodeService>(std::move(*client), ui);
+  auto service = std::make_shared<QrCodeService>(openApiClient, ui);
   services.issue = [service](QrCodeRequest request, QrCodeService::Done done) {
     service->genQRCode(std::move(request), std::move(done));
   };

@@ -9,8 +9,10 @@
 
 namespace qm73 {
 
-// A configuration that cannot be read makes every issuance fail with its message, which
-// the result screen shows; nothing fails here. documents must outlive the services.
+// The configuration is read when an order is issued and when it is printed, so a fixed
+// settings file takes effect at once; one that cannot be read makes that issuance fail
+// with its message, which the result screen shows. Nothing fails here. documents must
+// outlive the services.
 QrcodeResultServices openQrcodeResultServices(UiDispatcher& ui, TemporaryDocuments& documents);
 
 }  // namespace qm73

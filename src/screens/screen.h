@@ -21,6 +21,7 @@
 #include <expected>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "bridge/json.h"
 #include "bridge/reply.h"
@@ -49,6 +50,11 @@ class Screen {
 
   // True while work in flight will change the view without an event.
   virtual bool busy() const { return false; }
+
+  // An update posted by the screen's own work threw: that work is lost, the registry
+  // drops the updates that follow and counts the screen as busy no more. The answer is what the view shows of the fault;
+  // by default only a diagnostic line.
+  virtual Effects workLost(const std::string& reason);
 };
 
 // The refusal of an event whose op the screen does not know. The registry hands screens

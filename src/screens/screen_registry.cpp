@@ -57,8 +57,7 @@ class ScreenRegistry::Screens final : public ScreenUpdater::Sink,
       reply(std::unexpected(noSuchScreen(id)));
       return;
     }
-    const bool nothingToWaitFor =
-        entry->version > after || !entry->undelivered.empty() || !entry->screen->busy();
+    const bool nothingToWaitFor = entry->version > after || !entry->undelivered.empty() || !busy(*entry);
     if (nothingToWaitFor) {
       reply(snapshot(*entry, std::exchange(entry->undelivered, Effects::array())));
     } else {
@@ -81,14 +80,15 @@ class ScreenRegistry::Screens final : public ScreenUpdater::Sink,
 
   void apply(ScreenId id, ScreenUpdater::Update update) override {
     Entry* entry = find(id);
-    if (!entry) return;
+    if (!entry || entry->workLost) return;
     Effects effects;
     try {
       effects = update();
     } catch (const std::exception& e) {
-      // A fault of ours: the waiting view hears of it instead of hanging.
-      for (auto& reply : std::exchange(entry->waiting, {})) reply(failure(error_code::kInternal, e.what()));
-      return;
+      // A fault of ours: the screen settles and says so, and the waiting view is answered
+      // instead of hanging.
+      entry->workLost = true;
+      effects = entry->screen->workLost(e.what());
     }
     ++entry->version;
     for (auto& one : effects) entry->undelivered.push_back(std::move(one));
@@ -103,6 +103,7 @@ class ScreenRegistry::Screens final : public ScreenUpdater::Sink,
     std::uint64_t version = 1;
     Effects undelivered = Effects::array();  // effects of updates no wait has carried yet
     std::vector<Reply> waiting;
+    bool workLost = false;  // an update threw: nothing in flight will change the view
   };
 
   Entry* find(ScreenId id) {
@@ -110,9 +111,11 @@ class ScreenRegistry::Screens final : public ScreenUpdater::Sink,
     return found == open_.end() ? nullptr : &found->second;
   }
 
+  static bool busy(const Entry& entry) { return !entry.workLost && entry.screen->busy(); }
+
   static Json snapshot(const Entry& entry, Effects effects) {
     return {{"version", entry.version},
-            {"busy", entry.screen->busy()},
+            {"busy", busy(entry)},
             {"view", entry.screen->view()},
             {"effects", std::move(effects)}};
   }

@@ -14,6 +14,8 @@
 // nothing to wait for (a newer version, undelivered effects, or no work in flight).
 // A screen that was closed or never opened answers bad-arguments naming its id; a wait
 // that is cut short by the screen's closing fails with "failed".
+// An update that throws settles the screen instead: it is busy no more, and the wait is
+// answered with the effects of Screen::workLost.
 
 #include <map>
 #include <memory>

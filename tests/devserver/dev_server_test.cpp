@@ -73,13 +73,14 @@ TEST_F(DevServerTest, ServesATemporaryDocumentOnceBeforeTheLookupRule) {
   EXPECT_EQ(first->body, "<form id=print></form>");
   EXPECT_EQ(first->get_header_value("Content-Type"), "text/html; charset=utf-8");
   EXPECT_FALSE(first->has_header("Content-Security-Policy")) << "the hand-off page posts to the print service";
+  EXPECT_EQ(first->get_header_value("Cache-Control"), "no-store");
 
   // Read once, then gone; unknown tokens are not the entry page either.
   for (const std::string& again : {*path, std::string("/temporary/0123456789abcdef0123456789abcdef")}) {
     const auto res = client_->Get(again);
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 404) << again;
-    EXPECT_EQ(Json::parse(res->body).at("code"), "not-found") << again;
+    EXPECT_EQ(res->body, "no such temporary document (unknown, expired or already read)") << again;
   }
 }
 

@@ -51,3 +51,33 @@ test('inside the desktop host the views call through the relay', async () => {
 
   await page.close();
 });
+
+// The home screen has nowhere to give way to: when it cannot open, the page reports the
+// fault once, and inside the host asks the host for its fatal report.
+test('a home screen that cannot open ends in the fatal report, over HTTP and through the relay', async () => {
+  const cases = [
+    { name: 'an answer that is not JSON', relay: false, status: 200, contentType: 'text/html', body: '<html></html>' },
+    { name: 'a failed call through the relay', relay: true, status: 500, contentType: 'application/json',
+      body: JSON.stringify({ code: 'internal', message: 'no screens' }) },
+  ];
+  for (const c of cases) {
+    const page = await session.openPage('/assets/shapes.svg');
+    if (c.relay) await page.addInitScript(standInRelay);
+    let opens = 0;
+    await page.route('**/bridge/screen.open', (route) => {
+      opens += 1;
+      return route.fulfill({ status: c.status, contentType: c.contentType, body: c.body });
+    });
+    await page.goto(`${session.origin}/`);
+    const report = await page.waitForSelector('.fatal-report');
+    const fatalText = /^an error occurred while running the application: the home screen could not open/;
+    assert.match(await report.textContent(), fatalText, c.name);
+    assert.equal(opens, 1, `${c.name}: the home screen is not opened again and again`);
+    if (c.relay) {
+      const fatal = await page.evaluate(() => window.relayedCalls.filter((call) => call.command === 'app.fatal'));
+      assert.equal(fatal.length, 1, c.name);
+      assert.match(fatal[0].args.detail, /no screens/);
+    }
+    await page.close();
+  }
+});

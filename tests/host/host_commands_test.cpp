@@ -18,15 +18,14 @@ class RecordingHost final : public Host {
     return {};
   }
   int run() override { return 0; }
+  void fail(std::string detail) override { failures.push_back(std::move(detail)); }
 
   WindowLabels labels;
   std::vector<WindowSpec> opened;
+  std::vector<std::string> failures;
 };
 
-Json printWindowArgs(std::string_view id) {
-  return {{"label", "print_window_" + std::string(id)}, {"url", "/temporary/00ff"}, {"title", "列印"},
-          {"width", 800}, {"height", 600}, {"resizable", false}};
-}
+Json printWindowArgs(std::string_view id) { return {{"id", id}, {"url", "/temporary/00ff"}, {"title", "列印"}}; }
 
 CommandResult call(const CommandTable& table, std::string_view name, const Json& args) {
   CommandResult result = failure("none", "not settled");
@@ -67,37 +66,35 @@ TEST(HostCommands, RefusesBadWindowSettings) {
     const char* member;
     Json value;
   };
-  const Case cases[] = {
-      {"label", ""},     {"label", 3},         {"url", ""},          {"url", nullptr},   {"title", false},
-      {"width", 0},      {"width", -800},      {"width", 800.5},     {"width", "800"},   {"height", 100000},
-      {"resizable", 1},
-  };
+  const Case cases[] = {{"id", ""}, {"id", 3}, {"url", ""}, {"url", nullptr}, {"title", false}};
   for (const auto& c : cases) {
     Json args = printWindowArgs("1");
     args[c.member] = c.value;
-    const auto spec = windowSpecFromArgs(args);
+    const auto spec = printWindowSpecFromArgs(args);
     EXPECT_FALSE(spec.has_value()) << c.member << " = " << c.value.dump();
   }
   Json missing = printWindowArgs("1");
   missing.erase("title");
-  EXPECT_FALSE(windowSpecFromArgs(missing).has_value());
-  EXPECT_FALSE(windowSpecFromArgs(Json::array()).has_value());
+  EXPECT_FALSE(printWindowSpecFromArgs(missing).has_value());
+  EXPECT_FALSE(printWindowSpecFromArgs(Json::array()).has_value());
 
   RecordingHost host;
   CommandTable table;
   registerHostCommands(table, host);
-  const auto refused = call(table, "window.open", Json{{"label", "print_window_1"}});
+  const auto refused = call(table, "window.open", Json{{"id", "1"}});
   ASSERT_FALSE(refused.has_value());
   EXPECT_EQ(refused.error().code, error_code::kBadArguments);
   EXPECT_TRUE(host.opened.empty());
 }
 
-TEST(HostCommands, ResizableIsOffUnlessAsked) {
-  Json args = printWindowArgs("1");
-  args.erase("resizable");
-  EXPECT_FALSE(windowSpecFromArgs(args)->resizable);
-  args["resizable"] = true;
-  EXPECT_TRUE(windowSpecFromArgs(args)->resizable);
+TEST(HostCommands, AFatalReportFromTheInterfaceEndsTheHost) {
+  RecordingHost host;
+  CommandTable table;
+  registerHostCommands(table, host);
+  EXPECT_FALSE(call(table, "app.fatal", {{"detail", 3}}));
+  EXPECT_TRUE(host.failures.empty());
+  EXPECT_EQ(call(table, "app.fatal", {{"detail", "screen.open home: not JSON"}}), Json(nullptr));
+  EXPECT_EQ(host.failures, std::vector<std::string>{"the interface cannot go on: screen.open home: not JSON"});
 }
 
 }  // namespace

@@ -190,6 +190,24 @@ TEST_F(IssuanceTest, ASlowAnswerNeitherBlocksTheUiThreadNorTimesOut) {
   EXPECT_EQ(order, (std::vector<std::string>{"ui still running", "payloads"}));
 }
 
+TEST_F(IssuanceTest, AServiceThatNeverAnswersFailsAtItsLimitWithAClearText) {
+  struct Case {
+    HttpLimits limits;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{.stall = std::chrono::milliseconds(300)}, "連線逾時：伺服器已 0.3 秒沒有回應"},
+      {{.total = std::chrono::milliseconds(300)}, "連線逾時：伺服器未在 0.3 秒內回應完畢"},
+  };
+  standin_.misbehave(Fault::neverAnswers);
+  const auto body = issuanceBody({.lottoType = "649", .numberPerDraw = 10, .draws = lines649(10)});
+  for (const auto& c : cases) {
+    const auto result = issuing_.client(c.limits)->post(kGenQrCodePath, body, true);
+    ASSERT_FALSE(result) << c.error;
+    EXPECT_EQ(result.error(), c.error);
+  }
+}
+
 TEST_F(IssuanceTest, ARequestInFlightWhenTheServiceGoesIsDropped) {
   standin_.misbehave(Fault::delay, std::chrono::milliseconds(500));
   bool completed = false;

@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <libxml/HTMLparser.h>
-#include <libxml/tree.h>
-
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "bridge/json.h"
+#include "temp_directory.h"
 
 namespace qm73 {
 namespace {
@@ -45,49 +47,31 @@ TEST(PrintDocument, StringifyPrintDraws) {
   for (const auto& c : cases) EXPECT_EQ(stringifyPrintDraws(c.draws), c.expected) << c.name;
 }
 
-// The document as a browser would read it, through an independent HTML parser.
+// The document as a browser reads it: parsed by a parser that follows the HTML standard's
+// rules, character references included (parse_html.py).
 struct ParsedDocument {
   std::string lang, charset, title, method, action, script;
   std::vector<std::pair<std::string, std::string>> hiddenInputs;  // name, value
+  int scripts = 0;
 };
 
-std::string attribute(xmlNode* node, const char* name) {
-  const std::unique_ptr<xmlChar, decltype(xmlFree)> value(xmlGetProp(node, BAD_CAST name), xmlFree);
-  return value ? reinterpret_cast<const char*>(value.get()) : "";
-}
-
-std::string textOf(xmlNode* node) {
-  const std::unique_ptr<xmlChar, decltype(xmlFree)> text(xmlNodeGetContent(node), xmlFree);
-  return text ? reinterpret_cast<const char*>(text.get()) : "";
-}
-
-void collect(xmlNode* node, ParsedDocument& parsed) {
-  for (; node; node = node->next) {
-    if (node->type == XML_ELEMENT_NODE) {
-      const std::string name = reinterpret_cast<const char*>(node->name);
-      if (name == "html") parsed.lang = attribute(node, "lang");
-      if (name == "meta" && !attribute(node, "charset").empty()) parsed.charset = attribute(node, "charset");
-      if (name == "title") parsed.title = textOf(node);
-      if (name == "form") {
-        parsed.method = attribute(node, "method");
-        parsed.action = attribute(node, "action");
-      }
-      if (name == "input" && attribute(node, "type") == "hidden")
-        parsed.hiddenInputs.emplace_back(attribute(node, "name"), attribute(node, "value"));
-      if (name == "script") parsed.script = textOf(node);
-    }
-    collect(node->children, parsed);
-  }
-}
-
 ParsedDocument parse(const std::string& html) {
-  const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> doc(
-      htmlReadMemory(html.data(), static_cast<int>(html.size()), nullptr, "UTF-8",
-                     HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET),
-      &xmlFreeDoc);
-  ParsedDocument parsed;
-  if (doc) collect(xmlDocGetRootElement(doc.get()), parsed);
-  return parsed;
+  const testing::TempDirectory files;
+  const auto document = files.path() / "document.html";
+  std::ofstream(document, std::ios::binary) << html;
+  // The distribution's interpreter, which has the distribution's html5lib.
+  const std::string command = "/usr/bin/python3 '" QM73_PARSE_HTML "' '" + document.string() + "'";
+  const std::unique_ptr<FILE, decltype(&pclose)> reader(popen(command.c_str(), "r"), &pclose);
+  std::string output;
+  char buffer[4096];
+  while (reader && std::fgets(buffer, sizeof buffer, reader.get())) output += buffer;
+  const Json parsed = Json::parse(output, nullptr, /*allow_exceptions=*/false);
+  if (!parsed.is_object()) {
+    ADD_FAILURE() << "the parser gave no answer: " << output;
+    return {};
+  }
+  return {parsed["lang"], parsed["charset"], parsed["title"], parsed["method"], parsed["action"], parsed["script"],
+          parsed["hiddenInputs"].get<std::vector<std::pair<std::string, std::string>>>(), parsed["scripts"]};
 }
 
 constexpr const char* kPrintServiceUrl = "https://print.example/wp-content/plugins/qm73-lottoQRCode/getQRCode_V4.php";
@@ -134,13 +118,28 @@ TEST(PrintDocument, ValuesFromOutsideCannotBreakOutOfTheirAttributes) {
   const std::string hostileUrl = R"x(https://print.example/a?x=1&y="2")x";
   const auto html = buildPrintDocument("638", {hostile, "&amp;"}, {line({3, 7, 15, 22, 30, 38}, std::vector{4})},
                                        hostileUrl);
-  EXPECT_EQ(html.find("<script>alert"), std::string::npos);
   const auto parsed = parse(html);
   EXPECT_EQ(parsed.action, hostileUrl);
   ASSERT_EQ(parsed.hiddenInputs.size(), 4u) << html;
   EXPECT_EQ(parsed.hiddenInputs[1].second, hostile + ";&amp;");
   EXPECT_EQ(parsed.hiddenInputs[2].second, "030715223038--04");
   EXPECT_EQ(parsed.script, "document.forms[0].submit();");
+  EXPECT_EQ(parsed.scripts, 1);
+}
+
+TEST(PrintDocument, ValuesArriveExactlyAsTheyWere) {
+  // Controls, C1 characters (which a reference like &#x80; would turn into "€"), other
+  // non-ASCII text and markup characters: the form must hand every one on unchanged.
+  const std::string payload = "QM73|\x01\t\x1f\x7f|\u0080\u0085\u009f|彩€\u00a0|<&>\"'|&amp;&#x80;";
+  const auto parsed = parse(buildPrintDocument("649", {payload}, {line({1, 2, 3, 4, 5, 6})}, kPrintServiceUrl));
+  ASSERT_EQ(parsed.hiddenInputs.size(), 4u);
+  EXPECT_EQ(parsed.hiddenInputs[1].second, payload);
+}
+
+TEST(PrintDocument, AValueIsNotCutAtAnEmbeddedNul) {
+  const std::string payload("QM73|A\0B|C", 10);
+  const auto html = buildPrintDocument("649", {payload}, {line({1, 2, 3, 4, 5, 6})}, kPrintServiceUrl);
+  EXPECT_NE(html.find(payload), std::string::npos);
 }
 
 }  // namespace

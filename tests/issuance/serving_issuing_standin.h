@@ -39,7 +39,9 @@ class ServingIssuingStandin {
   }
 
   std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(standin_.port()) + standin::kBasePath; }
-  std::shared_ptr<ApiClient> client() const { return std::make_shared<ApiClient>(baseUrl(), secrets_); }
+  std::shared_ptr<ApiClient> client(HttpLimits limits = {}) const {
+    return std::make_shared<ApiClient>(baseUrl(), secrets_, limits);
+  }
 
   standin::IssuingStandin& standin() { return standin_; }
   const standin::IssuingStandin& standin() const { return standin_; }

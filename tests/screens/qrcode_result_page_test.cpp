@@ -51,7 +51,7 @@ class QrcodeResultPageTest : public ::testing::Test {
              published_[address] = {std::move(contentType), std::move(bytes)};
              return address;
            },
-           kPrintUrl},
+           []() -> std::expected<std::string, std::string> { return kPrintUrl; }},
           std::move(updater));
       if (screen) opened_ = static_cast<QrcodeResultPage*>(screen->get());
       return screen;
@@ -186,6 +186,25 @@ TEST_F(QrcodeResultPageTest, FailuresShowTheErrorDialogAndKeepThePagesHidden) {
     EXPECT_EQ(failed["view"]["pages"], Json::array()) << fault;
     EXPECT_TRUE(send(failed, {{"op", "print"}}).contains("refused")) << fault;
   }
+}
+
+TEST_F(QrcodeResultPageTest, AServiceThatNeverAnswersEndsInTheErrorDialog) {
+  service_.emplace(issuing_.client({.stall = std::chrono::milliseconds(200)}), ui_);
+  standin_.misbehave(Fault::neverAnswers);
+  const auto failed = awaitIdle(open(unsortedOrder649(11)));
+  EXPECT_EQ(failed["effects"], Json::parse(R"([{"kind":"alert","header":"錯誤",
+      "message":"無法產生QR Code: 連線逾時：伺服器已 0.2 秒沒有回應","button":"OK"}])"));
+  EXPECT_TRUE(failed["view"]["progress"].is_null()) << "the overlay that holds back 關閉 is gone";
+}
+
+TEST_F(QrcodeResultPageTest, LostWorkSettlesTheScreenWithTheErrorDialog) {
+  const auto opened = open(unsortedOrder649(11));
+  ASSERT_TRUE(opened["busy"]);
+  EXPECT_EQ(opened_->workLost("vector::_M_range_check"), Json::parse(R"([
+      {"kind":"log","line":"vector::_M_range_check"},
+      {"kind":"alert","header":"錯誤","message":"無法產生QR Code: 程式內部錯誤，請關閉後重試","button":"OK"}])"));
+  EXPECT_FALSE(opened_->busy());
+  EXPECT_TRUE(opened_->view()["progress"].is_null());
 }
 
 TEST_F(QrcodeResultPageTest, PageSelectorAndSliderMoveTheCurrentPage) {

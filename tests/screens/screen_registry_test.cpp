@@ -64,12 +64,15 @@ class ScreenRegistryTest : public ::testing::Test {
   // What a worker does when its request comes back: post the result to the UI thread.
   void finishOnWorker(int pages, bool fail) {
     IssuingScreen* screen = opened_;
-    std::thread worker([updater = *updater_, screen, pages, fail] {
-      updater.post([screen, pages, fail] {
-        screen->issued(pages);
-        return fail ? Effects::array({effect::alert("錯誤", "無法產生QR Code: 逾時", "OK")}) : Effects::array();
-      });
+    postFromWorker([this, screen, pages, fail] {
+      ++updatesRun_;
+      if (screen) screen->issued(pages);
+      return fail ? Effects::array({effect::alert("錯誤", "無法產生QR Code: 逾時", "OK")}) : Effects::array();
     });
+  }
+
+  void postFromWorker(ScreenUpdater::Update update) {
+    std::thread worker([updater = *updater_, update = std::move(update)]() mutable { updater.post(std::move(update)); });
     worker.join();
   }
 
@@ -85,6 +88,7 @@ class ScreenRegistryTest : public ::testing::Test {
   std::shared_ptr<ScreenRegistry> registry_;
   IssuingScreen* opened_ = nullptr;
   std::optional<ScreenUpdater> updater_;
+  int updatesRun_ = 0;  // updates that reached a screen
 };
 
 TEST_F(ScreenRegistryTest, OpenSendAndCloseAnswerViewsAndEffects) {
@@ -180,6 +184,7 @@ TEST_F(ScreenRegistryTest, ClosingEndsTheWaitAndDropsLateResults) {
   opened_ = nullptr;
   finishOnWorker(1, /*fail=*/false);
   EXPECT_EQ(ui_.runPending(), 1);
+  EXPECT_EQ(updatesRun_, 0);
 }
 
 TEST_F(ScreenRegistryTest, ResultsAfterTheRegistryIsGoneAreDropped) {
@@ -189,6 +194,26 @@ TEST_F(ScreenRegistryTest, ResultsAfterTheRegistryIsGoneAreDropped) {
   opened_ = nullptr;
   finishOnWorker(1, /*fail=*/false);
   EXPECT_EQ(ui_.runPending(), 1);
+  EXPECT_EQ(updatesRun_, 0);
+}
+
+TEST_F(ScreenRegistryTest, AnUpdateThatThrowsSettlesTheScreenAndReportsTheFault) {
+  const ScreenId id = openIssuing();
+  Wait wait;
+  table_.invoke("screen.await", {{"id", id}, {"after", 1}}, wait.reply());
+  postFromWorker([]() -> Effects { throw std::runtime_error("page 3 is missing"); });
+  EXPECT_EQ(ui_.runPending(), 1);
+
+  ASSERT_TRUE(wait.result && *wait.result);
+  EXPECT_EQ((*wait.result)->at("busy"), false) << "the screen's own busy() still says true";
+  EXPECT_EQ((*wait.result)->at("effects"),
+            Json::parse(R"([{"kind":"log","line":"screen update failed: page 3 is missing"}])"));
+  finishOnWorker(2, /*fail=*/false);
+  ui_.runPending();
+  EXPECT_EQ(updatesRun_, 0) << "the lost work's later updates are dropped";
+  const auto next = call(table_, "screen.await", {{"id", id}, {"after", 2}});
+  ASSERT_TRUE(next) << "nothing is left to wait for";
+  EXPECT_EQ(next->at("busy"), false);
 }
 
 }  // namespace

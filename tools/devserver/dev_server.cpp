@@ -5,7 +5,7 @@
 #include <future>
 
 #include "origin_guard.h"
-#include "store/content_security_policy.h"
+#include "store/interface_response.h"
 
 namespace qm73 {
 namespace {
@@ -62,21 +62,10 @@ void DevServer::routeRequests() {
   });
 
   server_.routes().Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
-    res.set_header("Cache-Control", "no-store");
-    const std::string_view path = rawPath(req.target);
-    if (TemporaryDocuments::owns(path)) {
-      serveTemporaryDocument(path, res);
-      return;
-    }
-    auto asset = store_.load(path);
-    if (!asset) {
-      sendError(res, 500, error_code::kInternal, asset.error());
-      return;
-    }
-    if (isInterfacePage(asset->contentType)) {
-      res.set_header("Content-Security-Policy", std::string(kInterfaceContentSecurityPolicy));
-    }
-    res.set_content(std::move(asset->bytes), asset->contentType);
+    auto answer = answerInterfaceRequest(rawPath(req.target), store_, documents_);
+    res.status = answer.status;
+    for (const auto& [name, value] : answer.headers) res.set_header(name, value);
+    res.set_content(std::move(answer.bytes), answer.contentType);
   });
 
   server_.routes().Post(R"(/bridge/([A-Za-z0-9_.\-]+))", [this](const httplib::Request& req, httplib::Response& res) {
@@ -96,15 +85,6 @@ void DevServer::routeRequests() {
   server_.routes().set_error_handler([](const httplib::Request&, httplib::Response& res) {
     if (res.body.empty()) sendError(res, res.status, "http", "HTTP status " + std::to_string(res.status));
   });
-}
-
-void DevServer::serveTemporaryDocument(std::string_view path, httplib::Response& res) {
-  auto document = documents_.take(path);
-  if (!document) {
-    sendError(res, 404, "not-found", "no such temporary document (unknown, expired or already read)");
-    return;
-  }
-  res.set_content(std::move(document->bytes), document->contentType);
 }
 
 }  // namespace qm73

@@ -36,7 +36,6 @@ class DevServer {
 
  private:
   void routeRequests();
-  void serveTemporaryDocument(std::string_view path, httplib::Response& res);
 
   const CommandTable& commands_;
   UiDispatcher& ui_;

@@ -53,7 +53,19 @@ bool IssuingStandin::bind(int port) { return server_.bind(port); }
 
 void IssuingStandin::serve() { server_.serve(); }
 
-void IssuingStandin::stop() { server_.stop(); }
+void IssuingStandin::stop() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  stoppingChanged_.notify_all();
+  server_.stop();
+}
+
+void IssuingStandin::waitUntilStopped() {
+  std::unique_lock lock(mutex_);
+  stoppingChanged_.wait(lock, [this] { return stopping_; });
+}
 
 void IssuingStandin::misbehave(Fault fault, std::chrono::milliseconds delay) {
   std::lock_guard lock(mutex_);
@@ -113,6 +125,7 @@ void IssuingStandin::answer(const std::string& jsonText, httplib::Response& resp
     case Fault::noResult: return reply(response, 200, Json{{"message", kFaultMessage}});
     case Fault::droppedConnection: return dropConnection(response);
     case Fault::delay: std::this_thread::sleep_for(delay); break;
+    case Fault::neverAnswers: return waitUntilStopped();
     case Fault::none: break;
   }
   reply(response, 200, Json{{"result", std::move(*payloads)}});

@@ -5,6 +5,7 @@
 // Tests can make it misbehave and read back exactly what it received. It logs nothing.
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -36,6 +37,7 @@ enum class Fault {
   noResult,              // 200 with an envelope that has a message but no result
   droppedConnection,     // the connection closes in the middle of the answer
   delay,                 // the right answer, after the set delay
+  neverAnswers,          // reads the request, then says nothing until the stand-in stops
 };
 
 struct Credentials {
@@ -71,6 +73,7 @@ class IssuingStandin {
   bool bind(int port);
   int port() const { return server_.port(); }
   void serve();  // blocks until stop()
+  // Also releases the requests held by Fault::neverAnswers.
   void stop();
 
   void misbehave(Fault fault, std::chrono::milliseconds delay = std::chrono::milliseconds(0));
@@ -80,6 +83,7 @@ class IssuingStandin {
   void handle(const httplib::Request& request, httplib::Response& response);
   void issue(const httplib::Request& request, httplib::Response& response, ReceivedRequest& record);
   void answer(const std::string& jsonText, httplib::Response& response);
+  void waitUntilStopped();
 
   Credentials credentials_;
   LoopbackServer server_;
@@ -87,6 +91,8 @@ class IssuingStandin {
   Fault fault_ = Fault::none;
   std::chrono::milliseconds delay_{0};
   std::vector<ReceivedRequest> received_;
+  bool stopping_ = false;
+  std::condition_variable stoppingChanged_;
 };
 
 }  // namespace qm73::standin

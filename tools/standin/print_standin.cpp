@@ -46,7 +46,7 @@ std::optional<Draw> parseLine(const std::string& text) {
 
 std::string lineRow(long long number, const std::string& text) {
   const auto draw = parseLine(text);
-  return "<li>" + escapeHtml(padZero(number, 4) + ": " + (draw ? formatDraw(*draw) : text)) + "</li>";
+  return "<li>" + escapeHtmlText(padZero(number, 4) + ": " + (draw ? formatDraw(*draw) : text)) + "</li>";
 }
 
 std::string pageSection(std::size_t index, std::size_t pageCount, const std::string* payload,
@@ -86,8 +86,8 @@ std::string printablePage(const PrintForm& form) {
   const std::size_t pageCount = std::max(payloads.size(), groups.size());
 
   std::string html = "<!DOCTYPE html>\n<html lang=\"zh-Hant\"><head><meta charset=\"UTF-8\"><title>" +
-                     escapeHtml(title) + "</title><style>" + kStyle + "</style></head><body><header><h1>" +
-                     escapeHtml(title) + "</h1><p>共 " + escapeHtml(form.lottoPot) +
+                     escapeHtmlText(title) + "</title><style>" + kStyle + "</style></head><body><header><h1>" +
+                     escapeHtmlText(title) + "</h1><p>共 " + escapeHtmlText(form.lottoPot) +
                      " 注</p><button onclick=\"window.print()\">列印</button></header>";
   long long nextNumber = 1;
   for (std::size_t i = 0; i < pageCount; ++i) {
@@ -122,7 +122,7 @@ void PrintStandin::handle(const httplib::Request& request, httplib::Response& re
   const auto form = readForm(request, missing);
   if (!form) {
     response.status = 400;
-    response.set_content("<!DOCTYPE html>\n<p>列印資料不完整: 缺少 " + escapeHtml(missing) + "</p>\n", kHtmlType);
+    response.set_content("<!DOCTYPE html>\n<p>列印資料不完整: 缺少 " + escapeHtmlText(missing) + "</p>\n", kHtmlType);
     return;
   }
   response.set_content(printablePage(*form), kHtmlType);

@@ -51,19 +51,25 @@ async function invokeOverHttp(command, args) {
     headers: { 'Content-Type': 'application/json' },
     body: JSON.stringify(args),
   });
-  const body = await response.json().catch(() => null);
+  // An answer that is not JSON is no answer of the command table (a proxy's page, a
+  // broken server): the call fails rather than settling with nothing.
+  const body = await response.json().catch(() => undefined);
+  if (body === undefined) {
+    throw new BridgeError('internal', `${command} was answered with no JSON (HTTP status ${response.status})`);
+  }
   if (response.ok) return body;
   throw new BridgeError(body?.code ?? 'http', body?.message ?? `HTTP status ${response.status}`);
 }
 
-// Opens url in a print window labelled "print_window_" + id (a new tab in a browser);
-// completes once it is open and fails with the host's error when it cannot be.
+// Opens url in the print window of id (a new tab in a browser); the host decides its
+// label and size. Completes once it is open and fails with the host's error when it
+// cannot be.
 export async function openWindow(id, url, title) {
   diagnostic('openWindow', title);
   if (getPlatform() === 'Browser') {
     window.open(url, '_blank');
     return;
   }
-  await invoke('window.open', { label: `print_window_${id}`, url, title, width: 800, height: 600, resizable: false });
+  await invoke('window.open', { id, url, title });
   diagnostic('print window created');
 }

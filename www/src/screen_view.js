@@ -8,10 +8,14 @@
 import { render } from 'lit-html';
 import { invoke } from './bridge.js';
 import { runEffects } from './effects.js';
+import { reportFatal } from './fatal.js';
 import { diagnostic } from './log.js';
 
 export class ScreenView extends HTMLElement {
   static screenKind = '';
+  // Where the view gives way when its screen cannot open; null where there is nowhere to
+  // go (the home screen), and the interface then cannot go on.
+  static fallbackPath = '/home';
 
   #id = null;
   #version = 0;
@@ -35,10 +39,16 @@ export class ScreenView extends HTMLElement {
   firstDrawn() {}
 
   // Called when the model refused to open (or could not be reached), after the view has
-  // given up on it. A screen of the route table gives way to the home screen and leaves
-  // the page; a dialog closes itself instead.
-  async openFailed(/* error */) {
-    await runEffects([{ kind: 'navigate', path: '/home', direction: 'root' }]);
+  // given up on it. A screen of the route table gives way to its fallbackPath and leaves
+  // the page, or ends in the fatal report where there is none; a dialog closes itself
+  // instead.
+  async openFailed(error) {
+    const fallbackPath = this.constructor.fallbackPath;
+    if (!fallbackPath) {
+      await reportFatal(`the ${this.constructor.screenKind} screen could not open: ${error.message}`);
+      return;
+    }
+    await runEffects([{ kind: 'navigate', path: fallbackPath, direction: 'root' }]);
     this.remove();
   }
 

@@ -32,7 +32,7 @@ function check(condition, what) {
   if (!condition) throw new Error(what);
 }
 
-const printWindow = { label: "print_window_smoke", url: "/print.html", title: "列印", width: 800, height: 600, resizable: false };
+const printWindow = { id: "smoke", url: "/print.html", title: "列印" };
 
 async function runChecks() {
   check(document.documentElement.dataset.platform === "desktop-host", "the relay did not mark the page");

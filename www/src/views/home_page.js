@@ -18,6 +18,7 @@ for (const define of [defineContent, defineFooter, defineHeader, defineLabel, de
 
 class HomePageView extends ScreenView {
   static screenKind = 'home';
+  static fallbackPath = null;
 
   template(view) {
     return html`
