@@ -9,6 +9,7 @@
 #include <set>
 
 #include "model/list_ops.h"
+#include "package_screen_test.h"
 
 namespace qm73 {
 namespace {
@@ -17,16 +18,8 @@ using Numbers = std::vector<int>;
 
 Json toast(const std::string& message) { return Json::array({effect::toast(message)}); }
 
-class PackageLimitPageTest : public ::testing::Test {
+class PackageLimitPageTest : public testing::PackageScreenTest<PackageLimitPage> {
  protected:
-  PackageLimitPage& open(const LottoType& lottoType) {
-    auto opened = PackageLimitPage::open({{"lottoType", lottoType}}, orders_);
-    EXPECT_TRUE(opened.has_value());
-    screen_.reset(static_cast<PackageLimitPage*>(opened->release()));
-    return *screen_;
-  }
-
-  EventResult send(const Json& event) { return screen_->handle(event); }
   Effects sendOk(const Json& event) {
     auto effects = send(event);
     EXPECT_TRUE(effects.has_value()) << event.dump() << ": " << effects.error().message;
@@ -47,18 +40,6 @@ class PackageLimitPageTest : public ::testing::Test {
     EXPECT_EQ(prompt.size(), 1u);
     return sendOk({{"op", "customPackageLimit"}, {"value", typed}});
   }
-
-  // Presses 包牌 and takes the order the result screen would open on.
-  QrcodeResultInputs package() {
-    const auto effects = sendOk({{"op", "package"}});
-    EXPECT_EQ(effects.size(), 1u);
-    auto order = orders_->take({{"order", effects.at(0).at("order")}});
-    EXPECT_TRUE(order.has_value()) << order.error();
-    return order.value_or(QrcodeResultInputs{});
-  }
-
-  std::shared_ptr<OrderHandOver> orders_ = std::make_shared<OrderHandOver>();
-  std::unique_ptr<PackageLimitPage> screen_;
 };
 
 Numbers oneTo(int last) { return rangeInclusive(1, last); }

@@ -25,12 +25,13 @@ class PackageScreenTest : public ::testing::Test {
   // Presses the package button and takes the order the result screen would open on.
   QrcodeResultInputs package() {
     const auto effects = send({{"op", "package"}});
-    EXPECT_TRUE(effects.has_value());
-    EXPECT_EQ(effects->size(), 1u);
-    EXPECT_EQ(effects->at(0)["kind"], "openResult");
+    if (!effects || effects->size() != 1 || effects->at(0)["kind"] != "openResult") {
+      ADD_FAILURE() << "the package button opened no result screen";
+      return {};
+    }
     auto order = orders_->take({{"order", effects->at(0)["order"]}});
     EXPECT_TRUE(order.has_value()) << order.error();
-    return *order;
+    return order.value_or(QrcodeResultInputs{});
   }
 
   std::shared_ptr<OrderHandOver> orders_ = std::make_shared<OrderHandOver>();
