@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "constructions.h"
 #include "exact_size_search.h"
 #include "model/wheel_table.h"
+#include "orbit_search.h"
 #include "padding.h"
+#include "permutation_groups.h"
 
 namespace qm73::wheelgen {
 namespace {
@@ -38,18 +43,23 @@ TEST(Wheelgen, PaddingAddsTheFirstMissingLines) {
   EXPECT_EQ(padToCount(design, 5, 7, 2), design);
 }
 
-TEST(Wheelgen, SearchFindsCoveringDesignsAtTheExactSize) {
+TEST(Wheelgen, BothLineSearchesFindCoveringDesignsAtTheExactSize) {
   struct Case {
     WheelShape shape;
     std::size_t lines;
   };
-  const Case cases[] = {{{6, 8, {3, 3}}, 4}, {{6, 10, {5, 4}}, 7}, {{5, 9, {4, 3}}, 5}, {{6, 12, {4, 4}}, 41}};
-  for (const Case& c : cases) {
-    const auto found = searchExactSize(c.shape, {}, c.lines, SearchSettings{.steps = 200000, .randomSeed = 7});
-    ASSERT_TRUE(found.has_value()) << c.shape.poolSize << " " << c.lines;
-    EXPECT_EQ(found->lines.size(), c.lines);
-    EXPECT_TRUE(checkEntryShape(c.shape.lineSize, c.shape.poolSize, found->lines).has_value());
-    EXPECT_TRUE(checkCoverage(c.shape.poolSize, c.shape.guarantee, found->lines).covers());
+  // From the first lines, annealing at its default temperature does not reach 6,12 / 4,4 at
+  // 41 or 42 lines in this budget; tabu search does (below).
+  const Case cases[] = {{{6, 8, {3, 3}}, 4}, {{6, 10, {5, 4}}, 7}, {{5, 9, {4, 3}}, 5}};
+  for (const LineSearch method : {LineSearch::tabu, LineSearch::annealing}) {
+    for (const Case& c : cases) {
+      SearchSettings settings{.method = method, .steps = 200000, .randomSeed = 7};
+      const auto found = searchExactSize(c.shape, {}, c.lines, settings);
+      ASSERT_TRUE(found.has_value()) << static_cast<int>(method) << ": " << c.shape.poolSize << " " << c.lines;
+      EXPECT_EQ(found->lines.size(), c.lines);
+      EXPECT_TRUE(checkEntryShape(c.shape.lineSize, c.shape.poolSize, found->lines).has_value());
+      EXPECT_TRUE(checkCoverage(c.shape.poolSize, c.shape.guarantee, found->lines).covers());
+    }
   }
 }
 
@@ -59,8 +69,83 @@ TEST(Wheelgen, SearchIsReproducibleAndGivesUpOnImpossibleSizes) {
   const auto second = searchExactSize(shape, {}, 7, SearchSettings{.steps = 200000, .randomSeed = 3});
   ASSERT_TRUE(first && second);
   EXPECT_EQ(first->lines, second->lines);
+  const auto tight = searchExactSize(WheelShape{6, 12, {4, 4}}, {}, 41, SearchSettings{.steps = 200000, .randomSeed = 7});
+  ASSERT_TRUE(tight.has_value());
+  EXPECT_TRUE(checkCoverage(12, {4, 4}, tight->lines).covers());
+  const SearchSettings annealing{.method = LineSearch::annealing, .steps = 200000, .randomSeed = 3};
+  EXPECT_EQ(searchExactSize(shape, {}, 7, annealing)->lines, searchExactSize(shape, {}, 7, annealing)->lines);
   // Two lines of 6 cannot hold every three of 8 numbers: some triple spans both gaps.
-  EXPECT_FALSE(searchExactSize(WheelShape{6, 8, {3, 3}}, {}, 2, SearchSettings{.steps = 20000, .randomSeed = 1}).has_value());
+  for (const LineSearch method : {LineSearch::tabu, LineSearch::annealing}) {
+    const SearchSettings settings{.method = method, .steps = 20000, .randomSeed = 1};
+    EXPECT_FALSE(searchExactSize(WheelShape{6, 8, {3, 3}}, {}, 2, settings).has_value());
+  }
+}
+
+// The group the generators close under, as permutations of the pool.
+std::set<Permutation> closure(const PermutationGroup& group) {
+  Permutation identity(group.generators.front().size());
+  for (std::size_t i = 0; i < identity.size(); ++i) identity[i] = static_cast<int>(i);
+  std::set<Permutation> elements{identity};
+  std::vector<Permutation> pending{identity};
+  while (!pending.empty()) {
+    const Permutation element = pending.back();
+    pending.pop_back();
+    for (const Permutation& generator : group.generators) {
+      Permutation product(element.size());
+      for (std::size_t i = 0; i < element.size(); ++i) product[i] = generator[static_cast<std::size_t>(element[i])];
+      if (elements.insert(product).second) pending.push_back(product);
+    }
+  }
+  return elements;
+}
+
+const PermutationGroup* groupNamed(const std::vector<PermutationGroup>& groups, const std::string& name) {
+  const auto found = std::find_if(groups.begin(), groups.end(), [&](const auto& group) { return group.name == name; });
+  return found == groups.end() ? nullptr : &*found;
+}
+
+TEST(Wheelgen, GroupGeneratorsGenerateGroupsOfTheirOrder) {
+  struct Case {
+    int poolSize;
+    std::string name;
+    std::size_t order;
+  };
+  const Case cases[] = {
+      {8, "PSL(2,7), 0 fixed", 168},      {8, "PGL(2,7), 0 fixed", 336},
+      {13, "PSL(2,11), 1 fixed", 660},    {12, "PGL(2,11), 0 fixed", 1320},
+      {13, "AGL(1,13), 0 fixed", 156},    {14, "x -> ax+b over GF(13), a of order dividing 3, 1 fixed", 39},
+      {17, "cyclic group of order 5 on 3 copies, 2 fixed", 5},
+      {16, "AGL(1,7) on 2 copies, 2 fixed", 42},
+  };
+  for (const Case& c : cases) {
+    const auto groups = groupsForPool(c.poolSize, 2);
+    const PermutationGroup* group = groupNamed(groups, c.name);
+    ASSERT_NE(group, nullptr) << c.name;
+    for (const Permutation& generator : group->generators) {
+      std::vector<int> sorted = generator;
+      std::sort(sorted.begin(), sorted.end());
+      for (int i = 0; i < c.poolSize; ++i) ASSERT_EQ(sorted[static_cast<std::size_t>(i)], i) << c.name;
+    }
+    EXPECT_EQ(closure(*group).size(), c.order) << c.name;
+  }
+}
+
+TEST(Wheelgen, OrbitCoversCoverAndAreUnionsOfWholeOrbits) {
+  const WheelShape shape{6, 14, {4, 4}};
+  for (const PermutationGroup& group : groupsForPool(shape.poolSize, 2)) {
+    const auto lines = orbitCover(shape, group, OrbitSearchSettings{.restarts = 3, .steps = 2000, .randomSeed = 5});
+    ASSERT_TRUE(checkEntryShape(shape.lineSize, shape.poolSize, lines).has_value()) << group.name;
+    EXPECT_TRUE(checkCoverage(shape.poolSize, shape.guarantee, lines).covers()) << group.name;
+    const std::set<WheelLine> held(lines.begin(), lines.end());
+    for (const Permutation& generator : group.generators) {
+      for (const WheelLine& line : lines) {
+        WheelLine image;
+        for (int position : line) image.push_back(generator[static_cast<std::size_t>(position - 1)] + 1);
+        std::sort(image.begin(), image.end());
+        ASSERT_TRUE(held.contains(image)) << group.name;
+      }
+    }
+  }
 }
 
 }  // namespace

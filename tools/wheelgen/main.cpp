@@ -11,7 +11,7 @@
 #include "constructions.h"
 #include "model/combination_count.h"
 #include "design_pool.h"
-#include "exact_size_search.h"
+#include "entry_search.h"
 #include "padding.h"
 #include "provenance.h"
 #include "table_files.h"
@@ -24,10 +24,24 @@ struct Options {
   std::string provenance = "tools/wheelgen/provenance.tsv";
   std::string parts = "tools/wheelgen/parts.json";
   std::vector<std::string> seeds;
-  SearchSettings search;          // steps 0 = no search
+  EntrySearch search;
   std::set<std::string> entries;  // entries to search; empty = all over their count
-  bool fresh = false;             // search at the count from the first lines, not the best design
 };
+
+std::expected<double, std::string> parseTemperature(const std::string& flag, const std::string& value) {
+  double temperature = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), temperature);
+  if (error != std::errc{} || end != value.data() + value.size() || !(temperature > 0)) {
+    return std::unexpected(flag + " needs a positive number, not \"" + value + "\"");
+  }
+  return temperature;
+}
+
+std::expected<LineSearch, std::string> parseMethod(const std::string& value) {
+  if (value == "tabu") return LineSearch::tabu;
+  if (value == "annealing") return LineSearch::annealing;
+  return std::unexpected("--method is tabu or annealing, not \"" + value + "\"");
+}
 
 std::expected<std::uint64_t, std::string> parseNumber(const std::string& flag, const std::string& value) {
   std::uint64_t number = 0;
@@ -42,20 +56,36 @@ std::expected<Options, std::string> parseOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
-    if (flag == "--fresh") {
-      options.fresh = true;
+    if (flag == "--fresh" || flag == "--orbits") {
+      (flag == "--fresh" ? options.search.fresh : options.search.orbits) = true;
       continue;
     }
     if (i + 1 >= argc) return std::unexpected(flag + " needs a value");
     const std::string value = argv[++i];
-    std::uint64_t* number = flag == "--steps"          ? &options.search.steps
-                            : flag == "--sample-lines" ? &options.search.sampledLines
-                            : flag == "--tenure"       ? &options.search.tabuTenure
+    SearchSettings& settings = options.search.settings;
+    std::uint64_t* number = flag == "--steps"          ? &settings.steps
+                            : flag == "--sample-lines" ? &settings.sampledLines
+                            : flag == "--tenure"       ? &settings.tabuTenure
+                            : flag == "--most-fixed"   ? &options.search.mostFixed
+                            : flag == "--restarts"     ? &options.search.restarts
+                            : flag == "--orbit-steps"  ? &options.search.orbitSteps
                                                        : nullptr;
     if (number != nullptr) {
       auto parsed = parseNumber(flag, value);
       if (!parsed) return std::unexpected(parsed.error());
       *number = *parsed;
+    } else if (flag == "--method") {
+      auto method = parseMethod(value);
+      if (!method) return std::unexpected(method.error());
+      settings.method = *method;
+    } else if (flag == "--temperature" || flag == "--orbit-temperature") {
+      auto temperature = parseTemperature(flag, value);
+      if (!temperature) return std::unexpected(temperature.error());
+      if (flag == "--orbit-temperature") {
+        options.search.orbitTemperature = *temperature;
+      } else {
+        settings.temperature = *temperature;
+      }
     } else if (flag == "--table") {
       options.table = value;
     } else if (flag == "--provenance") {
@@ -110,51 +140,6 @@ std::expected<void, std::string> gatherDesigns(const Options& options, Designs& 
   return {};
 }
 
-std::uint64_t searchSeed(const TargetEntry& entry, std::size_t size) {
-  return ((static_cast<std::uint64_t>(entry.lineSize) * 100 + static_cast<std::uint64_t>(entry.poolSize)) * 100 +
-          static_cast<std::uint64_t>(entry.guarantee.hit1 * 10 + entry.guarantee.hit2)) * 10000 + size;
-}
-
-std::string describe(const SearchSettings& settings) {
-  return std::to_string(settings.steps) + " steps per size, " + std::to_string(settings.sampledLines) +
-         " sampled lines, tenure " + std::to_string(settings.tabuTenure) + ", seed from key and size";
-}
-
-void offerFound(const TargetEntry& entry, DesignPool& pool, std::vector<WheelLine> lines, std::string how) {
-  if (auto offered = pool.offer(entry, Design{std::move(lines), std::move(how)}); !offered) {
-    std::cerr << "search result refused: " << offered.error() << '\n';
-  }
-}
-
-// Searches at the count itself, starting from the first lines in ascending order.
-void searchFresh(const TargetEntry& entry, DesignPool& pool, SearchSettings settings) {
-  const auto count = static_cast<std::size_t>(entry.lineCount);
-  settings.randomSeed = searchSeed(entry, count);
-  auto found = searchExactSize(WheelShape{entry.lineSize, entry.poolSize, entry.guarantee}, {}, count, settings);
-  std::cout << entryKey(entry) << ": " << count << " lines from the first lines " << (found ? "found" : "not found")
-            << std::endl;
-  if (found) offerFound(entry, pool, std::move(found->lines), "tabu search from the first lines (" + describe(settings) + ")");
-}
-
-// Walks down one line at a time from the best design towards the count.
-void improve(const TargetEntry& entry, DesignPool& pool, SearchSettings settings) {
-  const Design* start = pool.best(entry);
-  std::vector<WheelLine> lines = start->lines;
-  const std::size_t from = lines.size();
-  const WheelShape shape{entry.lineSize, entry.poolSize, entry.guarantee};
-  for (std::size_t size = from - 1; size >= static_cast<std::size_t>(entry.lineCount); --size) {
-    settings.randomSeed = searchSeed(entry, size);
-    auto found = searchExactSize(shape, lines, size, settings);
-    std::cout << entryKey(entry) << ": " << size << " lines " << (found ? "found" : "not found") << std::endl;
-    if (!found) break;
-    lines = std::move(found->lines);
-  }
-  if (lines.size() == from) return;
-  const std::string how = start->how + "; tabu search " + std::to_string(from) + " -> " +
-                          std::to_string(lines.size()) + " lines (" + describe(settings) + ")";
-  offerFound(entry, pool, std::move(lines), how);
-}
-
 std::expected<void, std::string> writeTable(const Designs& designs, const Options& options) {
   const DesignPool& pool = designs.entries;
   std::vector<WheelPool> pools;
@@ -203,7 +188,7 @@ bool wantsSearch(const Options& options, const TargetEntry& entry, const DesignP
   const bool named = options.entries.contains(entryKey(entry));
   const bool chosen = named || (!onlyWhenNamed && options.entries.empty());
   const Design* best = pool.best(entry);
-  return options.search.steps > 0 && chosen && best != nullptr &&
+  return options.search.settings.steps > 0 && chosen && best != nullptr &&
          best->lines.size() > static_cast<std::size_t>(entry.lineCount) &&
          binomial(entry.poolSize, entry.guarantee.hit1) <= kMostSearchableSets;
 }
@@ -218,17 +203,17 @@ int run(int argc, char** argv) {
       return std::cerr << "no verified design for " << entryKey(entry) << '\n', 1;
     }
   }
+  // Every design a search finds is written at once, so a run can be stopped at any time.
+  const auto keep = [&] {
+    offerUnions(designs);
+    if (auto written = writeTable(designs, *options); !written) std::cerr << written.error() << '\n';
+  };
   // Parts are searched only when named: they are long searches of their own.
   for (const TargetEntry& part : partEntries()) {
-    if (!wantsSearch(*options, part, designs.parts, true)) continue;
-    (options->fresh ? searchFresh : improve)(part, designs.parts, options->search);
-    offerUnions(designs);
-    if (auto written = writeTable(designs, *options); !written) return std::cerr << written.error() << '\n', 1;
+    if (wantsSearch(*options, part, designs.parts, true)) searchEntry(part, designs.parts, options->search, keep);
   }
   for (const TargetEntry& entry : targetEntries()) {
-    if (!wantsSearch(*options, entry, designs.entries, false)) continue;
-    (options->fresh ? searchFresh : improve)(entry, designs.entries, options->search);
-    if (auto written = writeTable(designs, *options); !written) return std::cerr << written.error() << '\n', 1;
+    if (wantsSearch(*options, entry, designs.entries, false)) searchEntry(entry, designs.entries, options->search, keep);
   }
   if (auto written = writeTable(designs, *options); !written) return std::cerr << written.error() << '\n', 1;
   printSummary(designs.entries);

@@ -1,0 +1,107 @@
+#include "entry_search.h"
+
+#include <algorithm>
+#include <iostream>
+#include <sstream>
+
+#include "orbit_search.h"
+
+namespace qm73::wheelgen {
+namespace {
+
+WheelShape shapeOf(const TargetEntry& entry) { return WheelShape{entry.lineSize, entry.poolSize, entry.guarantee}; }
+
+std::uint64_t searchSeed(const TargetEntry& entry, std::size_t size) {
+  return ((static_cast<std::uint64_t>(entry.lineSize) * 100 + static_cast<std::uint64_t>(entry.poolSize)) * 100 +
+          static_cast<std::uint64_t>(entry.guarantee.hit1 * 10 + entry.guarantee.hit2)) * 10000 + size;
+}
+
+std::string methodName(const SearchSettings& settings) {
+  return settings.method == LineSearch::tabu ? "tabu search" : "annealing";
+}
+
+std::string describe(const SearchSettings& settings) {
+  std::ostringstream text;
+  text << settings.steps << " steps per size, ";
+  if (settings.method == LineSearch::tabu) {
+    text << settings.sampledLines << " sampled lines, tenure " << settings.tabuTenure;
+  } else {
+    text << "temperature " << settings.temperature;
+  }
+  text << ", seed from key and size";
+  return text.str();
+}
+
+void offerFound(const TargetEntry& entry, DesignPool& pool, std::vector<WheelLine> lines, std::string how) {
+  if (auto offered = pool.offer(entry, Design{std::move(lines), std::move(how)}); !offered) {
+    std::cerr << "search result refused: " << offered.error() << '\n';
+  }
+}
+
+// Searches at the count itself, starting from the first lines in ascending order.
+void searchFresh(const TargetEntry& entry, DesignPool& pool, SearchSettings settings) {
+  const auto count = static_cast<std::size_t>(entry.lineCount);
+  settings.randomSeed = searchSeed(entry, count);
+  auto found = searchExactSize(shapeOf(entry), {}, count, settings);
+  std::cout << entryKey(entry) << ": " << count << " lines from the first lines " << (found ? "found" : "not found")
+            << std::endl;
+  if (found) {
+    offerFound(entry, pool, std::move(found->lines),
+               methodName(settings) + " from the first lines (" + describe(settings) + ")");
+  }
+}
+
+// Walks down one line at a time from `start`, below the best design held, towards the
+// count, offering each size found and keeping it at once.
+void improve(const TargetEntry& entry, DesignPool& pool, const Design& start, SearchSettings settings,
+             const KeepFound& keep) {
+  std::vector<WheelLine> lines = start.lines;
+  const std::size_t from = std::min(lines.size(), pool.best(entry)->lines.size());
+  for (std::size_t size = from - 1; size >= static_cast<std::size_t>(entry.lineCount); --size) {
+    settings.randomSeed = searchSeed(entry, size);
+    auto found = searchExactSize(shapeOf(entry), lines, size, settings);
+    std::cout << entryKey(entry) << ": " << size << " lines " << (found ? "found" : "not found") << std::endl;
+    if (!found) break;
+    lines = std::move(found->lines);
+    const std::string how = start.how + "; " + methodName(settings) + " " + std::to_string(from) + " -> " +
+                            std::to_string(size) + " lines (" + describe(settings) + ")";
+    offerFound(entry, pool, lines, how);
+    keep();
+  }
+}
+
+// The smallest cover by whole orbits under any group that fits the entry's pool.
+Design bestOrbitCover(const TargetEntry& entry, const EntrySearch& search) {
+  Design best;
+  for (const PermutationGroup& group : groupsForPool(entry.poolSize, static_cast<int>(search.mostFixed))) {
+    const OrbitSearchSettings settings{search.restarts, search.orbitSteps, search.orbitTemperature,
+                                       searchSeed(entry, 0)};
+    auto lines = orbitCover(shapeOf(entry), group, settings);
+    if (!best.lines.empty() && lines.size() >= best.lines.size()) continue;
+    std::ostringstream how;
+    how << "orbits under " << group.name << " chosen by set cover (best of " << search.restarts
+        << " greedy covers, then annealing on orbits, " << search.orbitSteps << " steps per size, temperature "
+        << search.orbitTemperature << ")";
+    best = Design{std::move(lines), how.str()};
+    std::cout << entryKey(entry) << ": " << best.lines.size() << " lines by " << best.how << std::endl;
+  }
+  best.how += " at " + std::to_string(best.lines.size()) + " lines";
+  return best;
+}
+
+}  // namespace
+
+void searchEntry(const TargetEntry& entry, DesignPool& pool, const EntrySearch& search, const KeepFound& keep) {
+  const SearchSettings& settings = search.settings;
+  if (search.fresh) {
+    searchFresh(entry, pool, settings);
+    return keep();
+  }
+  if (!search.orbits) return improve(entry, pool, *pool.best(entry), settings, keep);
+  const Design start = bestOrbitCover(entry, search);
+  offerFound(entry, pool, start.lines, start.how);
+  keep();
+  improve(entry, pool, start, settings, keep);
+}
+
+}  // namespace qm73::wheelgen

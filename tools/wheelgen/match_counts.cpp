@@ -1,0 +1,84 @@
+#include "match_counts.h"
+
+#include "model/combination_count.h"
+
+namespace qm73::wheelgen {
+
+Points pointsOf(Mask mask) {
+  Points points;
+  for (; mask != 0; mask &= mask - 1) points.at[points.size++] = std::countr_zero(mask);
+  return points;
+}
+
+SubsetRanks::SubsetRanks(int poolSize) : poolSize_(poolSize) {
+  for (int n = 0; n <= kMaxWheelPool; ++n) {
+    for (int r = 0; r < kMaxTake; ++r) binomial_[index(n, r)] = binomial(n, r);
+  }
+}
+
+std::vector<Mask> subsetsByRank(const SubsetRanks& ranks, int poolSize, int take) {
+  std::vector<Mask> subsets(ranks.count(take));
+  forEachChoice(pointsOf(poolMask(poolSize)), take, 0, [&](Mask subset) { subsets[ranks.rank(subset)] = subset; });
+  return subsets;
+}
+
+MatchCounts::MatchCounts(const WheelShape& shape)
+    : shape_(shape), ranks_(shape.poolSize), count_(ranks_.count(shape.guarantee.hit1), 0),
+      slot_(count_.size(), 0), subsets_(subsetsByRank(ranks_, shape.poolSize, shape.guarantee.hit1)),
+      pool_(poolMask(shape.poolSize)) {
+  uncovered_.reserve(count_.size());
+  for (std::size_t rank = 0; rank < count_.size(); ++rank) markUncovered(rank);
+}
+
+void MatchCounts::add(Mask line) {
+  forEachMatchedSet(shape_, line, [&](Mask set) {
+    const auto rank = ranks_.rank(set);
+    if (count_[rank]++ == 0) markCovered(rank);
+  });
+}
+
+void MatchCounts::remove(Mask line) {
+  forEachMatchedSet(shape_, line, [&](Mask set) {
+    const auto rank = ranks_.rank(set);
+    if (--count_[rank] == 0) markUncovered(rank);
+  });
+}
+
+std::size_t MatchCounts::soleMatches(Mask line) const {
+  std::size_t sole = 0;
+  forEachMatchedSet(shape_, line, [&](Mask set) {
+    if (count_[ranks_.rank(set)] == 1) ++sole;
+  });
+  return sole;
+}
+
+// Only sets holding exactly hit2 of the line's positions, `out` among them, lose this line,
+// and only sets holding exactly hit2 of the new line's, `in` among them, gain it.
+long MatchCounts::swapDelta(Mask line, int out, int in) const {
+  const int hit1 = shape_.guarantee.hit1;
+  const int hit2 = shape_.guarantee.hit2;
+  const Points restPoints = pointsOf(line & ~bitOf(out));
+  const Points outside = pointsOf(pool_ & ~line & ~bitOf(in));
+  long delta = 0;
+  forEachChoice(restPoints, hit2 - 1, 0, [&](Mask kept) {
+    forEachChoice(outside, hit1 - hit2, kept, [&](Mask others) {
+      if (count_[ranks_.rank(others | bitOf(out))] == 1) ++delta;
+      if (count_[ranks_.rank(others | bitOf(in))] == 0) --delta;
+    });
+  });
+  return delta;
+}
+
+void MatchCounts::markUncovered(std::size_t rank) {
+  slot_[rank] = static_cast<std::uint32_t>(uncovered_.size());
+  uncovered_.push_back(static_cast<std::uint32_t>(rank));
+}
+
+void MatchCounts::markCovered(std::size_t rank) {
+  const std::uint32_t last = uncovered_.back();
+  uncovered_[slot_[rank]] = last;
+  slot_[last] = slot_[rank];
+  uncovered_.pop_back();
+}
+
+}  // namespace qm73::wheelgen
