@@ -42,7 +42,7 @@ function npmAllPages(texts) {
 }
 
 function npmTimes(texts) {
-  npmAllPages(texts);  // warm up the JIT
+  npmAllPages(texts); // warm up the JIT
   const cpu = [];
   const wall = [];
   for (let i = 0; i < repetitions; ++i) {
@@ -57,17 +57,19 @@ function npmTimes(texts) {
 }
 
 function oursTimes() {
-  const report = JSON.parse(run([
-    '--benchmark_filter=BM_SymbolsAndRasters',
-    `--benchmark_repetitions=${repetitions}`,
-    '--benchmark_report_aggregates_only=true',
-    '--benchmark_format=json',
-  ]));
+  const report = JSON.parse(
+    run([
+      '--benchmark_filter=BM_SymbolsAndRasters',
+      `--benchmark_repetitions=${repetitions}`,
+      '--benchmark_report_aggregates_only=true',
+      '--benchmark_format=json',
+    ]),
+  );
   const times = new Map();
   for (const b of report.benchmarks) {
     if (b.aggregate_name !== 'median') continue;
     const length = Number(b.run_name.split('/')[1]);
-    times.set(length, { cpu: b.cpu_time, wall: b.real_time });  // the benchmark reports milliseconds
+    times.set(length, { cpu: b.cpu_time, wall: b.real_time }); // the benchmark reports milliseconds
   }
   return times;
 }
@@ -80,11 +82,15 @@ try {
   console.log('payload  ours cpu (ms)  npm cpu (ms)  npm / ours  |  ours wall (ms)  npm wall (ms)');
   const column = (value, width) => value.toFixed(1).padStart(width);
   for (const length of payloadLengths) {
-    const texts = readFileSync(join(workDir, `payloads-${length}.txt`), 'utf8').split('\n').filter(Boolean);
+    const texts = readFileSync(join(workDir, `payloads-${length}.txt`), 'utf8')
+      .split('\n')
+      .filter(Boolean);
     const theirs = npmTimes(texts);
     const mine = ours.get(length);
-    console.log(`${String(length).padStart(7)}  ${column(mine.cpu, 13)}  ${column(theirs.cpu, 12)}  ` +
-      `${column(theirs.cpu / mine.cpu, 10)}  |  ${column(mine.wall, 14)}  ${column(theirs.wall, 13)}`);
+    console.log(
+      `${String(length).padStart(7)}  ${column(mine.cpu, 13)}  ${column(theirs.cpu, 12)}  ` +
+        `${column(theirs.cpu / mine.cpu, 10)}  |  ${column(mine.wall, 14)}  ${column(theirs.wall, 13)}`,
+    );
   }
 } finally {
   rmSync(workDir, { recursive: true, force: true });

@@ -51,8 +51,7 @@ void RoundTripToStandin(benchmark::State& state) {
   qm73::standin::IssuingStandin standin({*qm73::parseCipherKey(kKeyHex), std::nullopt});
   if (!standin.bind(0)) return state.SkipWithError("cannot listen on loopback");
   std::thread serving([&standin] { standin.serve(); });
-  qm73::ApiClient api("http://127.0.0.1:" + std::to_string(standin.port()) + qm73::standin::kBasePath,
-                      benchSecrets());
+  qm73::ApiClient api("http://127.0.0.1:" + std::to_string(standin.port()) + qm73::standin::kBasePath, benchSecrets());
   const auto body = qm73::issuanceBody({.lottoType = "649", .numberPerDraw = 10, .draws = lines(kLines)});
   for (auto _ : state) {
     const auto result = api.post(qm73::kGenQrCodePath, body, true);

@@ -23,8 +23,7 @@ namespace qm73 {
 namespace {
 
 constexpr int kPagesOfLargestOrder = 294;  // ceil(2931 / 10)
-constexpr std::string_view kBase64 =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view kBase64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 // Payloads shaped like issued ones: a numeric serial, an upper-case header and a
 // base64-like body, different on every page.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Formats the sources in place: the C++ with clang-format (.clang-format), the interface and
-# the browser tests with Prettier (.prettierrc.json). Installs clang-format when missing.
+# Formats the sources in place: the C++ with clang-format (.clang-format); the interface,
+# the browser tests and the benchmark scripts with Prettier (.prettierrc.json). Installs
+# clang-format when missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,4 +10,4 @@ if ! command -v clang-format >/dev/null; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends clang-format
 fi
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
-npx --no-install prettier --write --log-level warn www/src www/build.mjs www/licences.mjs tests/e2e bench/*.mjs
+npx --no-install prettier --write --log-level warn www/src www/build.mjs www/licences.mjs tests/e2e bench

@@ -34,8 +34,8 @@ HostSettings desktopSettings(const std::string& origin) {
       .interfaceOrigin = origin,
       // The entry page at the root address, so the interface's navigation starts from
       // the empty path.
-      .mainWindow = {.label = "main", .url = origin + "/", .title = "彩瑤星", .width = 1152, .height = 864,
-                     .resizable = false},
+      .mainWindow =
+          {.label = "main", .url = origin + "/", .title = "彩瑤星", .width = 1152, .height = 864, .resizable = false},
       .developerTools = kDevelopmentBuild,
   };
 }

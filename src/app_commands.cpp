@@ -29,9 +29,8 @@ void registerAppCommands(CommandTable& table, UiDispatcher& ui, TemporaryDocumen
   registerGameCommands(table);
   registerReadiness(table);
   auto screens = std::make_shared<ScreenRegistry>(ui);
-  registerScreenKinds(*screens,
-                      {std::string(build_settings::appUpdateDate), openQrcodeResultServices(ui, documents),
-                       smartArrayFromStore(assets)});
+  registerScreenKinds(*screens, {std::string(build_settings::appUpdateDate), openQrcodeResultServices(ui, documents),
+                                 smartArrayFromStore(assets)});
   registerScreenCommands(table, std::move(screens));
 }
 

@@ -19,7 +19,10 @@ try {
   const samples = [];
   for (let click = 0; click < CLICKS; click++) {
     const selector = `app-package-system .ball[data-index="${click % BALLS}"]`;
-    const timed = await page.evaluateHandle((s) => ({ done: window.qm73GridLatency.watch(document.querySelector(s)) }), selector);
+    const timed = await page.evaluateHandle(
+      (s) => ({ done: window.qm73GridLatency.watch(document.querySelector(s)) }),
+      selector,
+    );
     await page.click(selector);
     samples.push(await page.evaluate((t) => t.done, timed));
   }

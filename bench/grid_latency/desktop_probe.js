@@ -15,7 +15,10 @@ async function appear(selector) {
 }
 
 function report(line) {
-  window.postMessage({ type: 'qm73:bridge-call', id: -1, command: 'app.ready', args: { screen: line } }, location.origin);
+  window.postMessage(
+    { type: 'qm73:bridge-call', id: -1, command: 'app.ready', args: { screen: line } },
+    location.origin,
+  );
 }
 
 (await appear('app-home .tile-cell[data-tile="packagesystem"]')).click();

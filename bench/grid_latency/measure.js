@@ -6,7 +6,13 @@ window.qm73GridLatency = {
   // Resolves with the milliseconds of the next click on ball.
   watch(ball) {
     let clickedAt = 0;
-    ball.addEventListener('click', () => { clickedAt = performance.now(); }, { capture: true, once: true });
+    ball.addEventListener(
+      'click',
+      () => {
+        clickedAt = performance.now();
+      },
+      { capture: true, once: true },
+    );
     return new Promise((resolve) => {
       const observer = new MutationObserver(() => {
         observer.disconnect();

@@ -18,19 +18,34 @@ const RESULT = 'app-qrcode-result';
 // package's buttons are ready, with when the screen was first drawn ('buttons'), or the
 // result screen's first page is on the screen ('firstPage').
 async function timeClick(page, selector, until) {
-  await page.evaluate(() => document.addEventListener('click', () => {
-    window.clickArrivedAt = performance.now();
-  }, { capture: true, once: true }));
+  await page.evaluate(() =>
+    document.addEventListener(
+      'click',
+      () => {
+        window.clickArrivedAt = performance.now();
+      },
+      { capture: true, once: true },
+    ),
+  );
   await page.click(selector);
-  const reached = (wanted) => page.waitForFunction(([what, smart, result]) => {
-    const image = document.querySelector(`${result} .qrcode-image`);
-    const shown = {
-      screen: () => document.querySelector(`${smart} .hit-button`),
-      buttons: () => document.querySelector(`${smart} .hit-button`) && !document.querySelector(`${smart} .progress-overlay`),
-      firstPage: () => image && image.complete && image.naturalWidth === 275 && image.getBoundingClientRect().width > 0,
-    }[what]();
-    return shown && Math.round(performance.now() - window.clickArrivedAt);
-  }, [wanted, SMART, RESULT], { timeout: 60000, polling: 'raf' }).then((handle) => handle.jsonValue());
+  const reached = (wanted) =>
+    page
+      .waitForFunction(
+        ([what, smart, result]) => {
+          const image = document.querySelector(`${result} .qrcode-image`);
+          const shown = {
+            screen: () => document.querySelector(`${smart} .hit-button`),
+            buttons: () =>
+              document.querySelector(`${smart} .hit-button`) && !document.querySelector(`${smart} .progress-overlay`),
+            firstPage: () =>
+              image && image.complete && image.naturalWidth === 275 && image.getBoundingClientRect().width > 0,
+          }[what]();
+          return shown && Math.round(performance.now() - window.clickArrivedAt);
+        },
+        [wanted, SMART, RESULT],
+        { timeout: 60000, polling: 'raf' },
+      )
+      .then((handle) => handle.jsonValue());
   if (until === 'firstPage') return reached('firstPage');
   const drawn = await reached('screen');
   return `${await reached('buttons')} (drawn at ${drawn})`;
@@ -48,7 +63,10 @@ try {
     await page.waitForSelector(SMART, { state: 'detached' });
     later.push(await timeClick(page, TILE, 'buttons'));
   }
-  await clickBalls(page, Array.from({ length: 18 }, (_, i) => i + 1));
+  await clickBalls(
+    page,
+    Array.from({ length: 18 }, (_, i) => i + 1),
+  );
   const presses = [];
   for (let press = 0; press < LARGEST_PRESSES; press++) {
     presses.push(await timeClick(page, hitButton(7, 6), 'firstPage'));

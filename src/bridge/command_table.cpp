@@ -5,9 +5,7 @@
 namespace qm73 {
 
 void CommandTable::add(std::string name, SyncHandler handler) {
-  addAsync(std::move(name), [handler = std::move(handler)](const Json& args, Reply&& reply) {
-    reply(handler(args));
-  });
+  addAsync(std::move(name), [handler = std::move(handler)](const Json& args, Reply&& reply) { reply(handler(args)); });
 }
 
 void CommandTable::addAsync(std::string name, AsyncHandler handler) {
@@ -40,8 +38,7 @@ void CommandTable::invoke(std::string_view name, const Json& args, Reply reply) 
   }
 }
 
-void CommandTable::invokeText(std::string_view name, std::string_view argsText,
-                              Reply reply) const noexcept {
+void CommandTable::invokeText(std::string_view name, std::string_view argsText, Reply reply) const noexcept {
   if (argsText.find_first_not_of(" \t\r\n") == std::string_view::npos) {
     invoke(name, Json::object(), std::move(reply));
     return;

@@ -19,7 +19,7 @@ struct WindowSpec {
   std::string label;  // unique among the open windows
   std::string url;
   std::string title;
-  int width = 0;   // client size in logical pixels
+  int width = 0;  // client size in logical pixels
   int height = 0;
   bool resizable = false;
 };

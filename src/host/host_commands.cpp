@@ -28,8 +28,12 @@ std::expected<WindowSpec, std::string> printWindowSpecFromArgs(const Json& args)
   if (!title) return std::unexpected(title.error());
   if (id->empty()) return std::unexpected("id must not be empty");
   if (url->empty()) return std::unexpected("url must not be empty");
-  return WindowSpec{std::string(kPrintWindowLabelPrefix) + *id, absoluteWindowUrl(*url), std::move(*title),
-                    kPrintWindowWidth, kPrintWindowHeight, false};
+  return WindowSpec{std::string(kPrintWindowLabelPrefix) + *id,
+                    absoluteWindowUrl(*url),
+                    std::move(*title),
+                    kPrintWindowWidth,
+                    kPrintWindowHeight,
+                    false};
 }
 
 void registerHostCommands(CommandTable& table, Host& host) {

@@ -16,8 +16,8 @@ struct SchemeSources {
 void respond(WebKitURISchemeRequest* request, InterfaceResponse answer) {
   const auto length = static_cast<gint64>(answer.bytes.size());
   auto* owned = new std::string(std::move(answer.bytes));
-  GBytes* bytes = g_bytes_new_with_free_func(owned->data(), owned->size(),
-                                             [](gpointer text) { delete static_cast<std::string*>(text); }, owned);
+  GBytes* bytes = g_bytes_new_with_free_func(
+      owned->data(), owned->size(), [](gpointer text) { delete static_cast<std::string*>(text); }, owned);
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
   g_bytes_unref(bytes);
 
@@ -44,8 +44,7 @@ void answerRequest(WebKitURISchemeRequest* request, gpointer data) {
 
 void registerAssetScheme(WebKitWebContext* context, AssetStore store, TemporaryDocuments& documents) {
   const std::string scheme(kAssetScheme);
-  webkit_web_context_register_uri_scheme(context, scheme.c_str(), answerRequest,
-                                         new SchemeSources{store, documents},
+  webkit_web_context_register_uri_scheme(context, scheme.c_str(), answerRequest, new SchemeSources{store, documents},
                                          [](gpointer data) { delete static_cast<SchemeSources*>(data); });
   // Secure, so the page gets what secure contexts get (storage, crypto.subtle);
   // CORS-enabled, so module scripts and fetch() load from it.

@@ -50,8 +50,7 @@ Reply replyToPage(JSCContext* context, WebKitScriptMessageReply* reply) {
   });
 }
 
-gboolean onBridgeCall(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
-                      gpointer data) {
+gboolean onBridgeCall(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply, gpointer data) {
   const auto& commands = *static_cast<const CommandTable*>(data);
   Reply settle = replyToPage(jsc_value_get_context(message), reply);
   gchar* text = jsc_value_to_json(message, 0);
@@ -68,21 +67,19 @@ gboolean onBridgeCall(WebKitUserContentManager*, JSCValue* message, WebKitScript
 
 }  // namespace
 
-GObjectPtr<WebKitUserContentManager> createBridgeContentManager(const CommandTable& commands,
-                                                                std::string_view origin) {
+GObjectPtr<WebKitUserContentManager> createBridgeContentManager(const CommandTable& commands, std::string_view origin) {
   GObjectPtr<WebKitUserContentManager> manager(webkit_user_content_manager_new());
   const std::string pattern = userScriptPattern(origin);
   const gchar* const allowList[] = {pattern.c_str(), nullptr};
-  WebKitUserScript* relay = webkit_user_script_new_for_world(
-      kRelayScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kScriptWorld,
-      allowList, nullptr);
+  WebKitUserScript* relay =
+      webkit_user_script_new_for_world(kRelayScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kScriptWorld, allowList, nullptr);
   webkit_user_content_manager_add_script(manager.get(), relay);
   webkit_user_script_unref(relay);
 
   const std::string signal = std::string("script-message-with-reply-received::") + kHandlerName;
   g_signal_connect(manager.get(), signal.c_str(), G_CALLBACK(onBridgeCall), const_cast<CommandTable*>(&commands));
-  webkit_user_content_manager_register_script_message_handler_with_reply(manager.get(), kHandlerName,
-                                                                         kScriptWorld);
+  webkit_user_content_manager_register_script_message_handler_with_reply(manager.get(), kHandlerName, kScriptWorld);
   return manager;
 }
 

@@ -14,7 +14,6 @@
 namespace qm73 {
 
 // commands must outlive the manager. origin is where the relay may run.
-GObjectPtr<WebKitUserContentManager> createBridgeContentManager(const CommandTable& commands,
-                                                                std::string_view origin);
+GObjectPtr<WebKitUserContentManager> createBridgeContentManager(const CommandTable& commands, std::string_view origin);
 
 }  // namespace qm73

@@ -36,10 +36,9 @@ class WebKitGtkHost final : public Host {
   }
 
   int run() override {
-    g_signal_connect(app_.get(), "activate", G_CALLBACK(+[](GApplication*, gpointer self) {
-                       static_cast<WebKitGtkHost*>(self)->openMainWindow();
-                     }),
-                     this);
+    g_signal_connect(
+        app_.get(), "activate",
+        G_CALLBACK(+[](GApplication*, gpointer self) { static_cast<WebKitGtkHost*>(self)->openMainWindow(); }), this);
     // No arguments reach the application: the program reads none, and a stray one must
     // not be taken for a file to open.
     const int status = g_application_run(G_APPLICATION(app_.get()), 0, nullptr);
@@ -61,7 +60,11 @@ class WebKitGtkHost final : public Host {
 
  private:
   WebViewSetup viewSetup(WebKitUserContentManager* content, std::optional<std::string> confinedTo) const {
-    return {context_.get(), content, std::move(confinedTo), settings_.developerTools, settings_.applicationName,
+    return {context_.get(),
+            content,
+            std::move(confinedTo),
+            settings_.developerTools,
+            settings_.applicationName,
             settings_.applicationVersion};
   }
 
@@ -97,12 +100,13 @@ class WebKitGtkHost final : public Host {
       WebKitGtkHost* host;
       std::string label;
     };
-    g_signal_connect_data(window.window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
-                            auto* closing = static_cast<Closing*>(data);
-                            closing->host->labels_.release(closing->label);
-                          }),
-                          new Closing{this, spec.label},
-                          [](gpointer data, GClosure*) { delete static_cast<Closing*>(data); }, GConnectFlags{});
+    g_signal_connect_data(
+        window.window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
+          auto* closing = static_cast<Closing*>(data);
+          closing->host->labels_.release(closing->label);
+        }),
+        new Closing{this, spec.label}, [](gpointer data, GClosure*) { delete static_cast<Closing*>(data); },
+        GConnectFlags{});
     gtk_widget_show_all(GTK_WIDGET(window.window));
     webkit_web_view_load_uri(window.view, spec.url.c_str());
   }

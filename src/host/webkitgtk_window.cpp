@@ -13,29 +13,28 @@ bool leavesOrigin(WebKitPolicyDecision* decision, const std::string& origin) {
 }
 
 // data is the origin the view is confined to, or null for a view that may go anywhere.
-gboolean decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                      gpointer data) {
+gboolean decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer data) {
   const auto* origin = static_cast<const std::string*>(data);
-  const bool refused = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION ||
-                       (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && origin &&
-                        leavesOrigin(decision, *origin));
+  const bool refused =
+      type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION ||
+      (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && origin && leavesOrigin(decision, *origin));
   if (!refused) return FALSE;
   webkit_policy_decision_ignore(decision);
   return TRUE;
 }
 
 WebKitWebView* createWebView(const WebViewSetup& setup) {
-  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", setup.context,
-                                            "user-content-manager", setup.content, nullptr));
+  auto* view = WEBKIT_WEB_VIEW(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", setup.context, "user-content-manager", setup.content, nullptr));
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_developer_extras(settings, setup.developerTools);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   webkit_settings_set_user_agent_with_application_details(settings, setup.applicationName.c_str(),
                                                           setup.applicationVersion.c_str());
   auto* origin = setup.confinedTo ? new std::string(*setup.confinedTo) : nullptr;
-  g_signal_connect_data(view, "decide-policy", G_CALLBACK(decidePolicy), origin,
-                        [](gpointer data, GClosure*) { delete static_cast<std::string*>(data); },
-                        GConnectFlags{});
+  g_signal_connect_data(
+      view, "decide-policy", G_CALLBACK(decidePolicy), origin,
+      [](gpointer data, GClosure*) { delete static_cast<std::string*>(data); }, GConnectFlags{});
   return view;
 }
 

@@ -19,7 +19,7 @@ struct WebWindow {
 
 struct WebViewSetup {
   WebKitWebContext* context;
-  WebKitUserContentManager* content;  // the bridge for the main window, an empty one otherwise
+  WebKitUserContentManager* content;      // the bridge for the main window, an empty one otherwise
   std::optional<std::string> confinedTo;  // the only origin the view may navigate to
   bool developerTools = false;
   // Added to the user agent, so the services the print windows reach can tell the caller.

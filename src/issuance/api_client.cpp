@@ -2,7 +2,6 @@
 
 #include <openssl/crypto.h>
 
-
 namespace qm73 {
 namespace {
 
@@ -71,8 +70,8 @@ std::expected<std::shared_ptr<const CipherKey>, std::string> ApiClient::getCrypt
   auto hexDigits = secrets_->read(kApiCipherKeyName);
   if (!hexDigits) return std::unexpected(hexDigits.error());
   if (!*hexDigits) {
-    return std::unexpected(std::string(
-        "尚未設定加密金鑰 apiCipherKey，請以 qm73-dealer-settings set apiCipherKey 設定"));
+    return std::unexpected(
+        std::string("尚未設定加密金鑰 apiCipherKey，請以 qm73-dealer-settings set apiCipherKey 設定"));
   }
   auto bytes = parseCipherKey(**hexDigits);
   OPENSSL_cleanse((*hexDigits)->data(), (*hexDigits)->size());
@@ -90,8 +89,8 @@ std::expected<std::string, std::string> ApiClient::authorization() const {
   return "Authorization: Bearer " + token->value_or("null");
 }
 
-ApiResult ApiClient::exchange(std::string_view path, std::vector<std::string> headers,
-                              std::optional<std::string> body, std::stop_token stop) const {
+ApiResult ApiClient::exchange(std::string_view path, std::vector<std::string> headers, std::optional<std::string> body,
+                              std::stop_token stop) const {
   const auto credential = authorization();
   if (!credential) return std::unexpected(credential.error());
   headers.insert(headers.begin(), *credential);

@@ -30,8 +30,8 @@ bool writeAll(int fd, std::string_view content) {
 
 }  // namespace
 
-std::expected<void, std::string> writeFileAtomically(const std::filesystem::path& path,
-                                                     std::string_view content, mode_t mode) {
+std::expected<void, std::string> writeFileAtomically(const std::filesystem::path& path, std::string_view content,
+                                                     mode_t mode) {
   std::string temporary = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(temporary.data());  // created 0600, then set to mode before any byte
   if (fd < 0) return std::unexpected(systemError("無法寫入", path, errno));

@@ -16,8 +16,10 @@ std::string escapeWith(std::string_view text, const std::pair<char, std::string_
   for (const char c : text) {
     const auto* found = std::find_if(std::begin(references), std::end(references),
                                      [c](const auto& reference) { return reference.first == c; });
-    if (found == std::end(references)) escaped += c;
-    else escaped += found->second;
+    if (found == std::end(references))
+      escaped += c;
+    else
+      escaped += found->second;
   }
   return escaped;
 }

@@ -44,10 +44,12 @@ std::string buildPrintDocument(const LottoType& lottoType, const std::vector<std
   return "<!DOCTYPE html>\n"
          "<html lang=\"en\"><head><meta charset=\"UTF-8\">"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">"
-         "<title>" + escapeHtmlText(title) + "</title></head>"
-         "<body><form method=\"POST\" action=\"" + escapeHtmlAttribute(printServiceUrl) + "\">" +
-         hiddenInput("LOTTO_TYPE", lottoType) + hiddenInput("LOTTO_STR", payloadText) +
-         hiddenInput("LOTTO_NUM", stringifyPrintDraws(draws)) +
+         "<title>" +
+         escapeHtmlText(title) +
+         "</title></head>"
+         "<body><form method=\"POST\" action=\"" +
+         escapeHtmlAttribute(printServiceUrl) + "\">" + hiddenInput("LOTTO_TYPE", lottoType) +
+         hiddenInput("LOTTO_STR", payloadText) + hiddenInput("LOTTO_NUM", stringifyPrintDraws(draws)) +
          hiddenInput("LOTTO_POT", std::to_string(draws.size())) +
          "</form><script>document.forms[0].submit();</script></body></html>\n";
 }

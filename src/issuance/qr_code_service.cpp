@@ -24,8 +24,8 @@ QrCodeService::QrCodeService(std::shared_ptr<ApiClient> api, UiDispatcher& ui)
                     ui) {}
 
 void QrCodeService::genQRCode(QrCodeRequest request, Done done) {
-  workers_.start([clients = clients_, &ui = ui_, body = issuanceBody(request), done = std::move(done)](
-                     std::stop_token stop) mutable {
+  workers_.start([clients = clients_, &ui = ui_, body = issuanceBody(request),
+                  done = std::move(done)](std::stop_token stop) mutable {
     const auto api = clients();
     ApiResult result = api ? (*api)->post(kGenQrCodePath, body, true, stop) : std::unexpected(api.error());
     if (stop.stop_requested()) return;

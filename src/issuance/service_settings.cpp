@@ -27,8 +27,7 @@ std::expected<Json, std::string> readSettingsFile(const std::filesystem::path& c
   }
 }
 
-std::expected<void, std::string> writeSettingsFile(const std::filesystem::path& configDirectory,
-                                                   const Json& settings) {
+std::expected<void, std::string> writeSettingsFile(const std::filesystem::path& configDirectory, const Json& settings) {
   if (auto made = ensureConfigDirectory(configDirectory); !made) return made;
   return writeFileAtomically(serviceSettingsFile(configDirectory), settings.dump(2) + "\n",
                              S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
@@ -49,9 +48,7 @@ std::expected<std::string, std::string> addressFrom(const Json& settings, std::s
 
 }  // namespace
 
-ServiceSettings buildDefaultSettings() {
-  return {build_settings::kApiUrl, build_settings::kPrintServiceUrl};
-}
+ServiceSettings buildDefaultSettings() { return {build_settings::kApiUrl, build_settings::kPrintServiceUrl}; }
 
 std::filesystem::path serviceSettingsFile(const std::filesystem::path& configDirectory) {
   return configDirectory / "settings.json";
@@ -83,8 +80,8 @@ std::expected<ServiceSettings, std::string> loadServiceSettings(const std::files
   return ServiceSettings{std::move(*apiUrl), std::move(*printServiceUrl)};
 }
 
-std::expected<void, std::string> saveAddressSetting(const std::filesystem::path& configDirectory,
-                                                    std::string_view name, std::string_view url) {
+std::expected<void, std::string> saveAddressSetting(const std::filesystem::path& configDirectory, std::string_view name,
+                                                    std::string_view url) {
   if (auto valid = checkAddressSetting(name, url); !valid) return valid;
   auto settings = readSettingsFile(configDirectory);
   if (!settings) return std::unexpected(settings.error());

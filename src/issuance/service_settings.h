@@ -32,8 +32,8 @@ std::expected<ServiceSettings, std::string> loadServiceSettings(const std::files
 std::expected<void, std::string> checkAddressSetting(std::string_view name, std::string_view url);
 
 // Writes or removes one address override, keeping the file's other members.
-std::expected<void, std::string> saveAddressSetting(const std::filesystem::path& configDirectory,
-                                                    std::string_view name, std::string_view url);
+std::expected<void, std::string> saveAddressSetting(const std::filesystem::path& configDirectory, std::string_view name,
+                                                    std::string_view url);
 std::expected<void, std::string> clearAddressSetting(const std::filesystem::path& configDirectory,
                                                      std::string_view name);
 

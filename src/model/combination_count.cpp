@@ -23,9 +23,7 @@ PascalTable buildPascalTable() {
   return table;
 }
 
-std::out_of_range outOfRange(long long value) {
-  return std::out_of_range(std::to_string(value) + " is out of range");
-}
+std::out_of_range outOfRange(long long value) { return std::out_of_range(std::to_string(value) + " is out of range"); }
 
 }  // namespace
 
@@ -39,8 +37,7 @@ std::uint64_t combinationCount(long long n, long long k) {
     // C(n - smaller + i, i) = C(n - smaller + i - 1, i - 1) * (n - smaller + i) / i, exactly.
     count = count * static_cast<Wide>(n - smaller + i) / static_cast<Wide>(i);
     if (count > std::numeric_limits<std::uint64_t>::max()) {
-      throw std::overflow_error("C(" + std::to_string(n) + ", " + std::to_string(k) +
-                                ") exceeds 64 bits");
+      throw std::overflow_error("C(" + std::to_string(n) + ", " + std::to_string(k) + ") exceeds 64 bits");
     }
   }
   return static_cast<std::uint64_t>(count);
@@ -57,8 +54,7 @@ std::uint64_t resolveIndex(std::int64_t index, std::uint64_t length) {
   if (index >= 0 && static_cast<std::uint64_t>(index) < length) {
     return static_cast<std::uint64_t>(index);
   }
-  if (index < 0 && index != std::numeric_limits<std::int64_t>::min() &&
-      static_cast<std::uint64_t>(-index) <= length) {
+  if (index < 0 && index != std::numeric_limits<std::int64_t>::min() && static_cast<std::uint64_t>(-index) <= length) {
     return length - static_cast<std::uint64_t>(-index);
   }
   throw outOfRange(index);

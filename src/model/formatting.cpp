@@ -31,8 +31,8 @@ std::string formatDraw(const Draw& draw) {
 }
 
 std::string chineseNumber(long long n) {
-  static constexpr std::array<std::string_view, 11> kNumerals{
-      "零", "一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+  static constexpr std::array<std::string_view, 11> kNumerals{"零", "一", "二", "三", "四", "五",
+                                                              "六", "七", "八", "九", "十"};
   if (n < 0 || n > 10) return {};
   return std::string(kNumerals[static_cast<std::size_t>(n)]);
 }

@@ -3,9 +3,7 @@
 namespace qm73 {
 
 KCombinationRanks::KCombinationRanks(std::size_t n, long long k)
-    : n_(n),
-      k_(k < 0 ? 0 : static_cast<std::size_t>(k)),
-      length_(combinationCount(static_cast<long long>(n), k)) {}
+    : n_(n), k_(k < 0 ? 0 : static_cast<std::size_t>(k)), length_(combinationCount(static_cast<long long>(n), k)) {}
 
 std::vector<std::size_t> KCombinationRanks::positionsAt(std::int64_t index) const {
   // Counts the subsets after this one; each step takes the largest tail size z whose

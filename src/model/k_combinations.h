@@ -35,8 +35,7 @@ class KCombinationRanks {
 template <typename T>
 class KCombinations {
  public:
-  KCombinations(std::vector<T> seed, long long k)
-      : seed_(std::move(seed)), ranks_(seed_.size(), k) {}
+  KCombinations(std::vector<T> seed, long long k) : seed_(std::move(seed)), ranks_(seed_.size(), k) {}
 
   const std::vector<T>& seed() const noexcept { return seed_; }
   std::size_t size() const noexcept { return ranks_.size(); }

@@ -21,8 +21,8 @@ std::vector<int> rangeInclusive(int a, int b);
 
 // count distinct integers of 0..n-1 in the order first drawn. Refused, before any
 // drawing, when count > n: no amount of drawing could find that many (n = 0 holds none).
-std::expected<std::vector<std::uint64_t>, std::string> randomIndices(
-    std::uint64_t n, std::size_t count, RandomSource& source = defaultRandomSource());
+std::expected<std::vector<std::uint64_t>, std::string> randomIndices(std::uint64_t n, std::size_t count,
+                                                                     RandomSource& source = defaultRandomSource());
 
 namespace detail {
 // Forward Fisher-Yates steps for positions 0..steps-1 of list.
@@ -53,10 +53,8 @@ std::optional<T> sample(const std::vector<T>& list, RandomSource& source = defau
 
 // min(n, length) elements from distinct positions, in random order; n <= 0 gives none.
 template <typename T>
-std::vector<T> sampleSize(std::vector<T> list, long long n,
-                          RandomSource& source = defaultRandomSource()) {
-  const auto taken = static_cast<std::size_t>(
-      std::clamp<long long>(n, 0, static_cast<long long>(list.size())));
+std::vector<T> sampleSize(std::vector<T> list, long long n, RandomSource& source = defaultRandomSource()) {
+  const auto taken = static_cast<std::size_t>(std::clamp<long long>(n, 0, static_cast<long long>(list.size())));
   detail::shuffleFront(list, taken, source);
   list.resize(taken);
   return list;

@@ -31,7 +31,6 @@ RandomSource& defaultRandomSource();
 
 // One integer drawn uniformly from lower..upper, both included; the bounds are swapped
 // first when lower is greater than upper.
-std::int64_t random(std::int64_t lower, std::int64_t upper,
-                    RandomSource& source = defaultRandomSource());
+std::int64_t random(std::int64_t lower, std::int64_t upper, RandomSource& source = defaultRandomSource());
 
 }  // namespace qm73

@@ -20,8 +20,8 @@ std::optional<std::vector<int>> zone2Of(SmartZone2 zone2, RandomSource& source) 
 
 }  // namespace
 
-std::vector<Draw> packageSmartDraws(const std::vector<int>& pool, const std::vector<WheelLine>& lines,
-                                    SmartZone2 zone2, RandomSource& source) {
+std::vector<Draw> packageSmartDraws(const std::vector<int>& pool, const std::vector<WheelLine>& lines, SmartZone2 zone2,
+                                    RandomSource& source) {
   const std::vector<int> poolOrder = shuffle(pool, source);
   // The lines' order is shuffled through their indexes: the same permutation as
   // shuffling the lines, without copying them.

@@ -26,7 +26,7 @@ struct SmartZone2 {
 // One Draw per line of the entry, its positions (1..pool.size()) mapped onto the pool in
 // the line's order; the numbers are left unsorted, as the result screen sorts them.
 // Requires every position of lines within 1..pool.size().
-std::vector<Draw> packageSmartDraws(const std::vector<int>& pool, const std::vector<WheelLine>& lines,
-                                    SmartZone2 zone2, RandomSource& source = defaultRandomSource());
+std::vector<Draw> packageSmartDraws(const std::vector<int>& pool, const std::vector<WheelLine>& lines, SmartZone2 zone2,
+                                    RandomSource& source = defaultRandomSource());
 
 }  // namespace qm73

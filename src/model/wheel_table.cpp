@@ -50,9 +50,8 @@ std::expected<WheelEntry, std::string> parseEntry(int lineSize, int poolSize, co
   if (!hits) return std::unexpected(where + ": " + hits.error());
   const auto [hit1, hit2] = *hits;
   if (hit2 > hit1 || hit1 > poolSize || hit2 > lineSize) {
-    return std::unexpected(where + ": no wheel of " + std::to_string(lineSize) + " of " +
-                           std::to_string(poolSize) + " can promise " + std::to_string(hit2) + " of " +
-                           std::to_string(hit1));
+    return std::unexpected(where + ": no wheel of " + std::to_string(lineSize) + " of " + std::to_string(poolSize) +
+                           " can promise " + std::to_string(hit2) + " of " + std::to_string(hit1));
   }
   if (!lines.is_array()) return std::unexpected(where + ": lines are not an array");
   WheelEntry entry{Guarantee{hit1, hit2}, {}};
@@ -76,8 +75,8 @@ std::expected<WheelPool, std::string> parsePool(const std::string& key, const Js
     return std::unexpected("pool \"" + key + "\" is larger than " + std::to_string(kMaxWheelPool) + " numbers");
   }
   if (lineSize > poolSize) {
-    return std::unexpected("pool \"" + key + "\": lines of " + std::to_string(lineSize) +
-                           " do not fit a pool of " + std::to_string(poolSize));
+    return std::unexpected("pool \"" + key + "\": lines of " + std::to_string(lineSize) + " do not fit a pool of " +
+                           std::to_string(poolSize));
   }
   if (!entries.is_object()) return std::unexpected("pool \"" + key + "\" is not an object");
   WheelPool pool{lineSize, poolSize, {}};
@@ -121,9 +120,7 @@ std::size_t WheelTable::lineCount() const {
   return count;
 }
 
-std::string poolKey(int lineSize, int poolSize) {
-  return std::to_string(lineSize) + "," + std::to_string(poolSize);
-}
+std::string poolKey(int lineSize, int poolSize) { return std::to_string(lineSize) + "," + std::to_string(poolSize); }
 
 std::string guaranteeKey(Guarantee guarantee) {
   return std::to_string(guarantee.hit1) + "," + std::to_string(guarantee.hit2);
@@ -147,11 +144,12 @@ std::expected<void, std::string> checkEntryShape(int lineSize, int poolSize, con
   std::vector<std::size_t> order(lines.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::ranges::sort(order, [&](std::size_t x, std::size_t y) { return lines[x] < lines[y]; });
-  const auto twice = std::ranges::adjacent_find(order, [&](std::size_t x, std::size_t y) { return lines[x] == lines[y]; });
+  const auto twice =
+      std::ranges::adjacent_find(order, [&](std::size_t x, std::size_t y) { return lines[x] == lines[y]; });
   if (twice != order.end()) {
     const auto [first, second] = std::minmax(*twice, *std::next(twice));
-    return std::unexpected("line " + std::to_string(second + 1) + " (" + joinLine(lines[second]) +
-                           ") repeats line " + std::to_string(first + 1));
+    return std::unexpected("line " + std::to_string(second + 1) + " (" + joinLine(lines[second]) + ") repeats line " +
+                           std::to_string(first + 1));
   }
   return {};
 }

@@ -6,11 +6,10 @@
 
 #include <cstddef>
 #include <expected>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "model/wheel_cover.h"
 
@@ -51,8 +50,7 @@ std::string guaranteeKey(Guarantee guarantee);
 
 // The line invariants of one entry: every line lineSize ascending (so distinct) positions
 // in 1..poolSize, and no line twice. The error names the first offending line.
-std::expected<void, std::string> checkEntryShape(int lineSize, int poolSize,
-                                                 const std::vector<WheelLine>& lines);
+std::expected<void, std::string> checkEntryShape(int lineSize, int poolSize, const std::vector<WheelLine>& lines);
 
 // Reads the table document; any malformed key, line or entry is an error naming it, so a
 // damaged table never reaches the operator half-read. Coverage is not checked here: that

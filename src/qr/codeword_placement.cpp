@@ -19,8 +19,7 @@ std::vector<ModulePosition> buildOrder(int version) {
     for (int step = 0; step < size; ++step) {
       const int row = upwards ? size - 1 - step : step;
       for (const int col : {right, right - 1})
-        if (fixed.at(row, col) == 0)
-          order.push_back({static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)});
+        if (fixed.at(row, col) == 0) order.push_back({static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)});
     }
   }
   return order;

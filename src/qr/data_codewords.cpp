@@ -52,7 +52,8 @@ void appendNumeric(BitWriter& out, std::string_view digits) {
     out.append(static_cast<std::uint32_t>(digitValue(digits[i]) * 100 + digitValue(digits[i + 1]) * 10 +
                                           digitValue(digits[i + 2])),
                10);
-  if (digits.size() - i == 2) out.append(static_cast<std::uint32_t>(digitValue(digits[i]) * 10 + digitValue(digits[i + 1])), 7);
+  if (digits.size() - i == 2)
+    out.append(static_cast<std::uint32_t>(digitValue(digits[i]) * 10 + digitValue(digits[i + 1])), 7);
   if (digits.size() - i == 1) out.append(static_cast<std::uint32_t>(digitValue(digits[i])), 4);
 }
 
@@ -69,9 +70,12 @@ void appendBytes(BitWriter& out, std::string_view bytes) {
 
 std::uint32_t modeIndicator(SegmentMode mode) {
   switch (mode) {
-    case SegmentMode::numeric: return 0b0001;
-    case SegmentMode::alphanumeric: return 0b0010;
-    case SegmentMode::byte: return 0b0100;
+    case SegmentMode::numeric:
+      return 0b0001;
+    case SegmentMode::alphanumeric:
+      return 0b0010;
+    case SegmentMode::byte:
+      return 0b0100;
   }
   return 0;
 }
@@ -80,9 +84,15 @@ void appendSegment(BitWriter& out, std::string_view part, SegmentMode mode, Vers
   out.append(modeIndicator(mode), 4);
   out.append(static_cast<std::uint32_t>(part.size()), characterCountBits(mode, range));
   switch (mode) {
-    case SegmentMode::numeric: appendNumeric(out, part); break;
-    case SegmentMode::alphanumeric: appendAlphanumeric(out, part); break;
-    case SegmentMode::byte: appendBytes(out, part); break;
+    case SegmentMode::numeric:
+      appendNumeric(out, part);
+      break;
+    case SegmentMode::alphanumeric:
+      appendAlphanumeric(out, part);
+      break;
+    case SegmentMode::byte:
+      appendBytes(out, part);
+      break;
   }
 }
 

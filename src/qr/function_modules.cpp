@@ -22,8 +22,7 @@ void forEachAlignmentPattern(int version, Visit visit) {
 
 void markRect(ModuleMatrix& map, int top, int left, int height, int width) {
   for (int row = std::max(top, 0); row < std::min(top + height, map.size); ++row)
-    for (int col = std::max(left, 0); col < std::min(left + width, map.size); ++col)
-      map.set(row, col, true);
+    for (int col = std::max(left, 0); col < std::min(left + width, map.size); ++col) map.set(row, col, true);
 }
 
 ModuleMatrix buildFunctionModules(int version) {
@@ -77,9 +76,8 @@ PackedModules buildFunctionPatterns(int version) {
   drawSquares(symbol, 3, 3, 4, finderRing);
   drawSquares(symbol, 3, size - 4, 4, finderRing);
   drawSquares(symbol, size - 4, 3, 4, finderRing);
-  forEachAlignmentPattern(version, [&symbol](int row, int col) {
-    drawSquares(symbol, row, col, 2, [](int ring) { return ring != 1; });
-  });
+  forEachAlignmentPattern(
+      version, [&symbol](int row, int col) { drawSquares(symbol, row, col, 2, [](int ring) { return ring != 1; }); });
   if (version >= 7) {
     const int bits = versionBits(version);
     for (int i = 0; i < 18; ++i) {

@@ -20,8 +20,7 @@ struct ModuleMatrix {
 
  private:
   std::size_t index(int row, int col) const {
-    return static_cast<std::size_t>(row) * static_cast<std::size_t>(size) +
-           static_cast<std::size_t>(col);
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(size) + static_cast<std::size_t>(col);
   }
 };
 

@@ -13,8 +13,7 @@ ModuleMatrix unpackModules(const PackedModules& packed) {
   ModuleMatrix modules(packed.size);
   const auto side = static_cast<std::size_t>(packed.size);
   for (std::size_t row = 0; row < side; ++row)
-    for (std::size_t col = 0; col < side; ++col)
-      modules.cells[row * side + col] = packed.rows[row].test(col) ? 1 : 0;
+    for (std::size_t col = 0; col < side; ++col) modules.cells[row * side + col] = packed.rows[row].test(col) ? 1 : 0;
   return modules;
 }
 

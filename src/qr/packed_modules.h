@@ -48,9 +48,15 @@ class ModuleLine {
     return out;
   }
 
-  friend ModuleLine operator&(ModuleLine a, const ModuleLine& b) { return a.combine(b, [](auto x, auto y) { return x & y; }); }
-  friend ModuleLine operator|(ModuleLine a, const ModuleLine& b) { return a.combine(b, [](auto x, auto y) { return x | y; }); }
-  friend ModuleLine operator^(ModuleLine a, const ModuleLine& b) { return a.combine(b, [](auto x, auto y) { return x ^ y; }); }
+  friend ModuleLine operator&(ModuleLine a, const ModuleLine& b) {
+    return a.combine(b, [](auto x, auto y) { return x & y; });
+  }
+  friend ModuleLine operator|(ModuleLine a, const ModuleLine& b) {
+    return a.combine(b, [](auto x, auto y) { return x | y; });
+  }
+  friend ModuleLine operator^(ModuleLine a, const ModuleLine& b) {
+    return a.combine(b, [](auto x, auto y) { return x ^ y; });
+  }
   ModuleLine operator~() const {
     ModuleLine out;
     for (std::size_t w = 0; w < 3; ++w) out.words_[w] = ~words_[w];

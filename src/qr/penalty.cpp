@@ -28,8 +28,8 @@ ModuleLine firstBits(int count) {
 }
 
 struct LineMasks {
-  ModuleLine inside;       // the modules of the line
-  ModuleLine hasNeighbour; // the modules followed by another one
+  ModuleLine inside;        // the modules of the line
+  ModuleLine hasNeighbour;  // the modules followed by another one
 };
 
 // Bit i: module i has the colour of module i + 1.
@@ -40,8 +40,7 @@ QM73_SCORER_PART ModuleLine sameAsNext(const ModuleLine& line, const LineMasks& 
 // 3 + (run - 5) for each run of 5 or more: one point per window of five equal modules
 // plus two per run, whose first window is the one not preceded by another.
 QM73_SCORER_PART long long runScore(const ModuleLine& equalNext) {
-  const auto fiveEqual =
-      equalNext & equalNext.towardsStart(1) & equalNext.towardsStart(2) & equalNext.towardsStart(3);
+  const auto fiveEqual = equalNext & equalNext.towardsStart(1) & equalNext.towardsStart(2) & equalNext.towardsStart(3);
   const auto firstOfRun = fiveEqual & ~fiveEqual.towardsEndByOne();
   return fiveEqual.count() + 2 * firstOfRun.count();
 }

@@ -1,10 +1,10 @@
 #include "qr/png_image.h"
 
-#include <csetjmp>
-#include <cstring>
-
 #include <openssl/evp.h>
 #include <png.h>
+
+#include <csetjmp>
+#include <cstring>
 
 namespace qm73 {
 namespace {
@@ -34,8 +34,10 @@ std::vector<std::uint8_t> packRows(const GrayRaster& raster, std::size_t rowByte
     const auto* pixels = raster.pixels.data() + row * width;
     auto* out = packed.data() + row * rowBytes;
     // A module spans several pixel rows: a row like the one above is copied.
-    if (row > 0 && std::memcmp(pixels, pixels - width, width) == 0) std::memcpy(out, out - rowBytes, rowBytes);
-    else packRow(pixels, width, out);
+    if (row > 0 && std::memcmp(pixels, pixels - width, width) == 0)
+      std::memcpy(out, out - rowBytes, rowBytes);
+    else
+      packRow(pixels, width, out);
   }
   return packed;
 }

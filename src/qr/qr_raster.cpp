@@ -15,8 +15,7 @@ int moduleAtPixel(int pixel, int size) {
 
 GrayRaster blankQrRaster() {
   return {kQrRasterSide, kQrRasterSide,
-          std::vector<std::uint8_t>(static_cast<std::size_t>(kQrRasterSide * kQrRasterSide),
-                                    kLightPixel)};
+          std::vector<std::uint8_t>(static_cast<std::size_t>(kQrRasterSide * kQrRasterSide), kLightPixel)};
 }
 
 GrayRaster rasterizeQrSymbol(const QrSymbol& symbol) {
@@ -43,8 +42,8 @@ GrayRaster rasterizeQrSymbol(const QrSymbol& symbol) {
       std::copy_n(line - side, side, line);
       continue;
     }
-    std::copy_n(modules.cells.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(moduleRow) * size),
-                size, paddedRow.begin());
+    std::copy_n(modules.cells.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(moduleRow) * size), size,
+                paddedRow.begin());
     for (std::size_t col = 0; col < side; ++col)
       line[col] = static_cast<std::uint8_t>(kLightPixel * (1 - paddedRow[cellOf[col]]));
   }

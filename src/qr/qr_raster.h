@@ -20,8 +20,7 @@ struct GrayRaster {
   std::vector<std::uint8_t> pixels;
 
   std::uint8_t at(int row, int col) const {
-    return pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
-                  static_cast<std::size_t>(col)];
+    return pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(col)];
   }
 };
 

@@ -43,8 +43,7 @@ struct Generators {
           if (i + 1 < degree) coefficients[i] ^= coefficients[i + 1];
         }
       }
-      for (std::size_t i = 0; i < degree; ++i)
-        logCoefficients[degree][i] = kField.log[coefficients[i]];
+      for (std::size_t i = 0; i < degree; ++i) logCoefficients[degree][i] = kField.log[coefficients[i]];
     }
   }
 
@@ -67,8 +66,7 @@ void reedSolomonRemainder(std::span<const std::uint8_t> data, std::span<std::uin
     ecc[degree - 1] = 0;
     if (factor == 0) continue;
     const int logFactor = kField.log[factor];
-    for (std::size_t i = 0; i < degree; ++i)
-      ecc[i] ^= kField.exp[static_cast<std::size_t>(generator[i] + logFactor)];
+    for (std::size_t i = 0; i < degree; ++i) ecc[i] ^= kField.exp[static_cast<std::size_t>(generator[i] + logFactor)];
   }
 }
 

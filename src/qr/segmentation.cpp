@@ -39,14 +39,16 @@ std::vector<Run> splitRuns(std::string_view text) {
 // in pairs, so its open segment also remembers whether it holds an odd character.
 enum Open { kNone, kNumeric, kAlnumEven, kAlnumOdd, kByte, kOpenStates };
 
-constexpr std::array kModesByCompactness{SegmentMode::numeric, SegmentMode::alphanumeric,
-                                         SegmentMode::byte};
+constexpr std::array kModesByCompactness{SegmentMode::numeric, SegmentMode::alphanumeric, SegmentMode::byte};
 
 bool allowed(SegmentMode mode, CharClass kind) {
   switch (mode) {
-    case SegmentMode::numeric: return kind == CharClass::digit;
-    case SegmentMode::alphanumeric: return kind != CharClass::other;
-    case SegmentMode::byte: return true;
+    case SegmentMode::numeric:
+      return kind == CharClass::digit;
+    case SegmentMode::alphanumeric:
+      return kind != CharClass::other;
+    case SegmentMode::byte:
+      return true;
   }
   return false;
 }
@@ -75,8 +77,8 @@ Step step(Open open, SegmentMode mode, const Run& run, VersionRange range) {
       const bool continues = open == kAlnumEven || odd;
       // An odd character left open pairs with the run's first: 11 bits for the pair
       // instead of 6, so 5 more.
-      const long long bits = continues ? (odd ? 5 + alphanumericBits(n - 1) : alphanumericBits(n))
-                                       : header + alphanumericBits(n);
+      const long long bits =
+          continues ? (odd ? 5 + alphanumericBits(n - 1) : alphanumericBits(n)) : header + alphanumericBits(n);
       const bool oddAfter = ((continues && odd ? 1 : 0) + n) % 2 == 1;
       return {bits, oddAfter ? kAlnumOdd : kAlnumEven};
     }
@@ -88,9 +90,12 @@ Step step(Open open, SegmentMode mode, const Run& run, VersionRange range) {
 
 SegmentMode modeOf(Open open) {
   switch (open) {
-    case kNumeric: return SegmentMode::numeric;
-    case kByte: return SegmentMode::byte;
-    default: return SegmentMode::alphanumeric;
+    case kNumeric:
+      return SegmentMode::numeric;
+    case kByte:
+      return SegmentMode::byte;
+    default:
+      return SegmentMode::alphanumeric;
   }
 }
 
@@ -129,8 +134,10 @@ SegmentPlan planSegments(std::string_view text, VersionRange range) {
       const auto s = step(open, mode, runs[i], range);
       if (s.bits + fewest[i + 1][s.next] != fewest[i][open]) continue;
       const bool joins = open != kNone && open != kNumeric && modeOf(open) == mode;
-      if (joins) plan.segments.back().end = runs[i].end;
-      else plan.segments.push_back({mode, runs[i].begin, runs[i].end});
+      if (joins)
+        plan.segments.back().end = runs[i].end;
+      else
+        plan.segments.push_back({mode, runs[i].begin, runs[i].end});
       open = s.next;
       break;
     }

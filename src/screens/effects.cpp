@@ -7,17 +7,15 @@ Json toast(std::string message) {
 }
 
 Json alert(std::string header, std::string message, std::string button) {
-  return {{"kind", "alert"}, {"header", std::move(header)}, {"message", std::move(message)},
-          {"button", std::move(button)}};
+  return {
+      {"kind", "alert"}, {"header", std::move(header)}, {"message", std::move(message)}, {"button", std::move(button)}};
 }
 
 Json navigateForward(std::string path) {
   return {{"kind", "navigate"}, {"path", std::move(path)}, {"direction", "forward"}};
 }
 
-Json navigateBack(std::string path) {
-  return {{"kind", "navigate"}, {"path", std::move(path)}, {"direction", "back"}};
-}
+Json navigateBack(std::string path) { return {{"kind", "navigate"}, {"path", std::move(path)}, {"direction", "back"}}; }
 
 Json openWindow(std::string id, std::string url, std::string title) {
   return {{"kind", "openWindow"}, {"id", std::move(id)}, {"url", std::move(url)}, {"title", std::move(title)}};
@@ -34,7 +32,9 @@ Json prompt(const NumberPrompt& prompt, Json answer, Json cancel) {
           {"header", prompt.header},
           {"message", prompt.message},
           {"input",
-           {{"name", prompt.inputName}, {"placeholder", prompt.placeholder}, {"min", prompt.min},
+           {{"name", prompt.inputName},
+            {"placeholder", prompt.placeholder},
+            {"min", prompt.min},
             {"max", prompt.max ? Json(*prompt.max) : Json(nullptr)}}},
           {"cancelText", prompt.cancelText},
           {"okText", prompt.okText},

@@ -24,8 +24,10 @@ std::string groupLabel(int group) { return "ç¬¬" + chineseNumber(group + 1) + "æ
 GroupPicker::GroupPicker(const LottoType& lottoType, int windowWidth)
     : hasZone2_(lottoType == "638"),
       numberGrid_(
-          lottoType, [this](const NumberCellState& current, std::size_t index,
-                            bool zone2) { return changeSelection(current, index, zone2); },
+          lottoType,
+          [this](const NumberCellState& current, std::size_t index, bool zone2) {
+            return changeSelection(current, index, zone2);
+          },
           windowWidth) {
   setModalZone2Mode(Zone2Mode::random);
 }

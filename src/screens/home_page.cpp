@@ -8,8 +8,8 @@ namespace qm73 {
 namespace {
 
 // The selector's own labels; shorter than some display names.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kSelectorOptions{{
-    {"649", "大樂透"}, {"638", "威力彩"}, {"539", "539"}, {"6492", "49樂合"}, {"5392", "39樂合"}}};
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kSelectorOptions{
+    {{"649", "大樂透"}, {"638", "威力彩"}, {"539", "539"}, {"6492", "49樂合"}, {"5392", "39樂合"}}};
 
 constexpr std::string_view kTileFolder = "assets/drawable-hdpi/";
 
@@ -33,7 +33,8 @@ Json HomePage::tileRowJson(int row) const {
   Json tiles = Json::array();
   for (const auto& tile : PACKAGE_TILES) {
     if (tile.row != row || !isTileShown(tile, selectedLottoType_)) continue;
-    tiles.push_back({{"id", tile.id}, {"name", tile.name}, {"image", std::string(kTileFolder) + std::string(tile.id) + ".png"}});
+    tiles.push_back(
+        {{"id", tile.id}, {"name", tile.name}, {"image", std::string(kTileFolder) + std::string(tile.id) + ".png"}});
   }
   return tiles;
 }
@@ -47,8 +48,9 @@ EventResult HomePage::handle(const Json& event) {
   }
   if (op == "clickTile") return clickTile(event.at("tile").get<std::string>());
   if (op == "packageAll") {
-    return packageAll({.genFullZone2 = event.at("genFullZone2").get<bool>(), .plusMode = event.at("plusMode").get<bool>()},
-                      event.at("values"));
+    return packageAll(
+        {.genFullZone2 = event.at("genFullZone2").get<bool>(), .plusMode = event.at("plusMode").get<bool>()},
+        event.at("values"));
   }
   return std::unexpected(unknownEvent(event));
 }

@@ -130,8 +130,10 @@ Json NumberGridComponent::cellsView(const std::vector<NumberCellState>& cells, b
         row.push_back(nullptr);
         continue;
       }
-      row.push_back({{"index", index}, {"label", padZero(static_cast<long long>(index) + 1, 2)},
-                     {"look", lookOf(cells[index])}, {"zone2", zone2}});
+      row.push_back({{"index", index},
+                     {"label", padZero(static_cast<long long>(index) + 1, 2)},
+                     {"look", lookOf(cells[index])},
+                     {"zone2", zone2}});
     }
     rows.push_back(std::move(row));
   }

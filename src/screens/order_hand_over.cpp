@@ -15,9 +15,8 @@ Json OrderHandOver::handOver(QrcodeResultInputs order) {
 std::expected<QrcodeResultInputs, std::string> OrderHandOver::take(const Json& args) {
   const auto number = args.is_object() ? args.find("order") : args.end();
   if (number == args.end() || !number->is_number_integer()) return std::unexpected(orderRefusal("沒有指定訂單"));
-  const auto found = std::ranges::find(waiting_, number->get<long long>(), [](const auto& waiting) {
-    return static_cast<long long>(waiting.first);
-  });
+  const auto found = std::ranges::find(waiting_, number->get<long long>(),
+                                       [](const auto& waiting) { return static_cast<long long>(waiting.first); });
   if (found == waiting_.end()) return std::unexpected(orderRefusal("找不到這筆訂單，請重新包牌"));
   QrcodeResultInputs order = std::move(found->second);
   waiting_.erase(found);

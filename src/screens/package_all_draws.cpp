@@ -20,7 +20,8 @@ std::vector<Line> coveringLines(int numbersCount, int lineSize, RandomSource& so
 
 std::vector<Draw> drawsOf(std::vector<Line> lines) {
   std::vector<Draw> draws;
-  for (auto& line : lines) draws.push_back({.numbers = std::move(line), .zone2Numbers = std::nullopt, .drawNo = std::nullopt});
+  for (auto& line : lines)
+    draws.push_back({.numbers = std::move(line), .zone2Numbers = std::nullopt, .drawNo = std::nullopt});
   return draws;
 }
 

@@ -10,7 +10,10 @@ namespace {
 constexpr int kLargestMultiplier = 10;
 
 Json chooser(const char* label, int value, int highest, const char* unit) {
-  return {{"label", label}, {"value", value}, {"options", numberedOptions(1, highest, unit)}, {"okText", "確定"},
+  return {{"label", label},
+          {"value", value},
+          {"options", numberedOptions(1, highest, unit)},
+          {"okText", "確定"},
           {"cancelText", "取消"}};
 }
 
@@ -36,8 +39,8 @@ std::expected<int, BridgeError> choiceValue(const Json& event, int lowest, int h
   const auto value = event.find("value");
   if (value == event.end() || !value->is_number_integer() || value->get<long long>() < lowest ||
       value->get<long long>() > highest) {
-    return std::unexpected(BridgeError{error_code::kBadArguments, "value must be from " + std::to_string(lowest) +
-                                                                       " to " + std::to_string(highest)});
+    return std::unexpected(BridgeError{
+        error_code::kBadArguments, "value must be from " + std::to_string(lowest) + " to " + std::to_string(highest)});
   }
   return value->get<int>();
 }

@@ -11,9 +11,7 @@ namespace {
 
 BridgeError badGroupsEvent(std::string message) { return {error_code::kBadArguments, std::move(message)}; }
 
-std::string formatNumbers(const std::vector<int>& numbers) {
-  return formatDraw({numbers, std::nullopt, std::nullopt});
-}
+std::string formatNumbers(const std::vector<int>& numbers) { return formatDraw({numbers, std::nullopt, std::nullopt}); }
 
 // A whole number "group" of the event within 0..below-1.
 std::expected<int, BridgeError> groupOf(const Json& event, int below) {
@@ -28,14 +26,13 @@ std::expected<int, BridgeError> groupOf(const Json& event, int below) {
 }  // namespace
 
 std::expected<std::unique_ptr<Screen>, BridgeError> PackageGroupsPage::open(const Json& args,
-                                                                           std::shared_ptr<OrderHandOver> orders) {
+                                                                            std::shared_ptr<OrderHandOver> orders) {
   const auto inputs = readPackageScreenInputs(args);
   if (!inputs) return std::unexpected(inputs.error());
   return std::make_unique<PackageGroupsPage>(inputs->lottoType, inputs->windowWidth, std::move(orders));
 }
 
-PackageGroupsPage::PackageGroupsPage(const LottoType& lottoType, int windowWidth,
-                                     std::shared_ptr<OrderHandOver> orders)
+PackageGroupsPage::PackageGroupsPage(const LottoType& lottoType, int windowWidth, std::shared_ptr<OrderHandOver> orders)
     : lottoType_(lottoType),
       game_(*findGame(lottoType)),
       hasZone2_(lottoType == "638"),

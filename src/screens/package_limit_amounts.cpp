@@ -39,8 +39,8 @@ std::expected<Effects, BridgeError> PackageLimitAmounts::packageLimitChanged(int
                                     .placeholder = "金額(元)",
                                     .min = 50,
                                     .max = std::nullopt};
-  return Effects::array({effect::prompt(prompt, {{"op", "customPackageLimit"}},
-                                        {{"op", "customPackageLimitCancelled"}})});
+  return Effects::array(
+      {effect::prompt(prompt, {{"op", "customPackageLimit"}}, {{"op", "customPackageLimitCancelled"}})});
 }
 
 Effects PackageLimitAmounts::handleCustomPackageLimit(const std::string& typed) {
@@ -70,7 +70,10 @@ Json PackageLimitAmounts::view() const {
     options.push_back({{"value", amount}, {"label", std::to_string(amount) + "元"}});
   }
   options.push_back({{"value", kCustom}, {"label", "自行設定金額"}});
-  return {{"label", "包牌金額"}, {"value", packageLimit_}, {"options", std::move(options)}, {"okText", "確定"},
+  return {{"label", "包牌金額"},
+          {"value", packageLimit_},
+          {"options", std::move(options)},
+          {"okText", "確定"},
           {"cancelText", "取消"}};
 }
 

@@ -1,8 +1,8 @@
 #include "screens/package_limit_generators.h"
 
+#include "model/game_table.h"
 #include "model/k_combinations.h"
 #include "model/list_ops.h"
-#include "model/game_table.h"
 
 namespace qm73 {
 namespace {

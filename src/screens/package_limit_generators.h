@@ -43,7 +43,7 @@ struct RotationPackagePick {
 // up the last slice twice. For "638" each line gets one of the selected second-zone
 // numbers, or any of 1..8 when none is selected. Refused when the fixed numbers fill a
 // line.
-std::expected<std::vector<Draw>, std::string> genPackageAllWithRequired(
-    const RotationPackagePick& pick, RandomSource& source = defaultRandomSource());
+std::expected<std::vector<Draw>, std::string> genPackageAllWithRequired(const RotationPackagePick& pick,
+                                                                        RandomSource& source = defaultRandomSource());
 
 }  // namespace qm73

@@ -31,7 +31,7 @@ Json segment(bool value, Json first, Json second) {
 }  // namespace
 
 std::expected<std::unique_ptr<Screen>, BridgeError> PackageLimitPage::open(const Json& args,
-                                                                          std::shared_ptr<OrderHandOver> orders) {
+                                                                           std::shared_ptr<OrderHandOver> orders) {
   const auto inputs = readPackageScreenInputs(args);
   if (!inputs) return std::unexpected(inputs.error());
   if (hasPlayType(*findGame(inputs->lottoType))) {
@@ -63,8 +63,8 @@ NumberCellState PackageLimitPage::changeSelection(const NumberCellState& current
   if (current.selected) return {};
   const auto mostFixed = static_cast<std::size_t>(game_.selectCount - 1);
   const bool pickingRequired = !packageAllMode_ && useRequiredNumbers_ && selectingRequiredNumbers_;
-  const auto fixed = packageAllMode_ ? numberGrid_.getSelectedNumbersCount()
-                                     : numberGrid_.getGroupSelectedNumbersCount(0);
+  const auto fixed =
+      packageAllMode_ ? numberGrid_.getSelectedNumbersCount() : numberGrid_.getGroupSelectedNumbersCount(0);
   if ((packageAllMode_ || pickingRequired) && fixed >= mostFixed) {
     pendingEffects_.push_back(effect::toast(kTooManyFixedNumbers));
     return current;
@@ -79,8 +79,8 @@ bool PackageLimitPage::canPackage() const {
   // A budget too small for the periods buys nothing, and an empty order is no order.
   const auto lines = getResultDrawCount();
   if (lines == 0) return false;
-  const auto pool = useRequiredNumbers_ ? numberGrid_.getGroupSelectedNumbersCount(1)
-                                        : numberGrid_.getSelectedNumbersCount();
+  const auto pool =
+      useRequiredNumbers_ ? numberGrid_.getGroupSelectedNumbersCount(1) : numberGrid_.getSelectedNumbersCount();
   return binomial(static_cast<long long>(pool), getChooseCount()) >= lines;
 }
 
@@ -149,9 +149,7 @@ EventResult PackageLimitPage::handleAmountModeOnly(const Json& event) {
   return Effects::array();
 }
 
-Effects PackageLimitPage::takePendingEffects() {
-  return std::exchange(pendingEffects_, Effects::array());
-}
+Effects PackageLimitPage::takePendingEffects() { return std::exchange(pendingEffects_, Effects::array()); }
 
 Json PackageLimitPage::view() const {
   const bool amountMode = !packageAllMode_;
@@ -162,8 +160,9 @@ Json PackageLimitPage::view() const {
           {"useRequiredNumbers",
            amountMode ? Json({{"label", "啟用主支"}, {"checked", useRequiredNumbers_}}) : Json(nullptr)},
           {"multiperiod", choices_.view()["multiperiod"]},
-          {"requiredSegment",
-           amountMode && useRequiredNumbers_ ? segment(selectingRequiredNumbers_, option(true, "主支"), option(false, "非主支")) : Json(nullptr)},
+          {"requiredSegment", amountMode && useRequiredNumbers_
+                                  ? segment(selectingRequiredNumbers_, option(true, "主支"), option(false, "非主支"))
+                                  : Json(nullptr)},
           {"grid", numberGrid_.view()},
           {"clearLabel", " 重選 "},
           {"packageLabel", " 包牌 "},

@@ -36,9 +36,9 @@ bool sameHits(Guarantee a, Guarantee b) { return a.hit1 == b.hit1 && a.hit2 == b
 }  // namespace
 
 std::expected<std::unique_ptr<Screen>, BridgeError> PackageSmartPage::open(const Json& args,
-                                                                          std::shared_ptr<SmartArrayData> smartArray,
-                                                                          std::shared_ptr<OrderHandOver> orders,
-                                                                          ScreenUpdater updater) {
+                                                                           std::shared_ptr<SmartArrayData> smartArray,
+                                                                           std::shared_ptr<OrderHandOver> orders,
+                                                                           ScreenUpdater updater) {
   const auto inputs = readPackageScreenInputs(args);
   if (!inputs) return std::unexpected(inputs.error());
   if (!packageButtonHitsMap().contains(inputs->lottoType)) {
@@ -56,8 +56,10 @@ PackageSmartPage::PackageSmartPage(const LottoType& lottoType, int windowWidth,
       hits_(packageButtonHitsMap().at(lottoType)),
       choices_(game_),
       numberGrid_(
-          lottoType, [this](const NumberCellState& current, std::size_t index,
-                            bool zone2) { return changeSelection(current, index, zone2); },
+          lottoType,
+          [this](const NumberCellState& current, std::size_t index, bool zone2) {
+            return changeSelection(current, index, zone2);
+          },
           windowWidth),
       smartArray_(std::move(smartArray)),
       orders_(std::move(orders)),
@@ -72,9 +74,8 @@ Effects PackageSmartPage::start() {
   // The update reaches this screen only while it is open; the worker is joined before the
   // screen goes.
   loader_.start([source = smartArray_->source(), updater = updater_, this](std::stop_token) {
-    updater.post([this, loaded = loadSmartArrayData(source)]() mutable {
-      return receiveSmartArrayData(std::move(loaded));
-    });
+    updater.post(
+        [this, loaded = loadSmartArrayData(source)]() mutable { return receiveSmartArrayData(std::move(loaded)); });
   });
   return Effects::array();
 }
@@ -149,10 +150,11 @@ Json PackageSmartPage::hitButtonsView() const {
   for (const Guarantee hits : hits_) {
     const bool enabled = canPackage(hits);
     const std::string count = enabled ? std::to_string(getDrawCount(hits)) + "柱" : "無";
-    buttons.push_back({{"hit1", hits.hit1},
-                       {"hit2", hits.hit2},
-                       {"label", "中" + chineseNumber(hits.hit1) + "保" + chineseNumber(hits.hit2) + " (" + count + ")"},
-                       {"enabled", enabled}});
+    buttons.push_back(
+        {{"hit1", hits.hit1},
+         {"hit2", hits.hit2},
+         {"label", "中" + chineseNumber(hits.hit1) + "保" + chineseNumber(hits.hit2) + " (" + count + ")"},
+         {"enabled", enabled}});
   }
   return buttons;
 }

@@ -6,26 +6,25 @@
 namespace qm73 {
 
 std::expected<std::unique_ptr<Screen>, BridgeError> PackageSystemPage::open(const Json& args,
-                                                                           std::shared_ptr<OrderHandOver> orders) {
+                                                                            std::shared_ptr<OrderHandOver> orders) {
   const auto inputs = readPackageScreenInputs(args);
   if (!inputs) return std::unexpected(inputs.error());
   return std::make_unique<PackageSystemPage>(inputs->lottoType, inputs->windowWidth, std::move(orders));
 }
 
-PackageSystemPage::PackageSystemPage(const LottoType& lottoType, int windowWidth,
-                                     std::shared_ptr<OrderHandOver> orders)
+PackageSystemPage::PackageSystemPage(const LottoType& lottoType, int windowWidth, std::shared_ptr<OrderHandOver> orders)
     : lottoType_(lottoType),
       game_(*findGame(lottoType)),
       choices_(game_),
       numberGrid_(
-          lottoType, [this](const NumberCellState& current, std::size_t index,
-                            bool zone2) { return changeSelection(current, index, zone2); },
+          lottoType,
+          [this](const NumberCellState& current, std::size_t index, bool zone2) {
+            return changeSelection(current, index, zone2);
+          },
           windowWidth),
       orders_(std::move(orders)) {}
 
-int PackageSystemPage::getMinSelection() const {
-  return (hasSubtype() ? choices_.subtype() : game_.selectCount) + 1;
-}
+int PackageSystemPage::getMinSelection() const { return (hasSubtype() ? choices_.subtype() : game_.selectCount) + 1; }
 
 NumberCellState PackageSystemPage::changeSelection(const NumberCellState& current, std::size_t, bool zone2) const {
   if (current.selected) return {};

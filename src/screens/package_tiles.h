@@ -28,7 +28,7 @@ enum class ShownFor {
 };
 
 struct PackageTile {
-  std::string_view id;  // the image's base name, e.g. "packagesystem"
+  std::string_view id;    // the image's base name, e.g. "packagesystem"
   std::string_view name;  // the caption its badge carries
   int row;                // 1 or 2
   ShownFor shownFor;

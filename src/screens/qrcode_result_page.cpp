@@ -38,8 +38,8 @@ Effects printWindowFailed(const std::string& why) {
 }  // namespace
 
 std::expected<std::unique_ptr<Screen>, BridgeError> QrcodeResultPage::open(const Json& args, OrderHandOver& orders,
-                                                                          QrcodeResultServices services,
-                                                                          ScreenUpdater updater) {
+                                                                           QrcodeResultServices services,
+                                                                           ScreenUpdater updater) {
   auto order = orders.take(args);
   if (!order) return std::unexpected(refused(order.error()));
   return std::make_unique<QrcodeResultPage>(std::move(*order), std::move(services), std::move(updater));
@@ -192,7 +192,8 @@ EventResult QrcodeResultPage::handle(const Json& event) {
   const auto op = event.at("op").get<std::string>();
   if (op == "changePage") {
     const auto index = event.find("index");
-    if (index == event.end() || !index->is_number_integer()) return std::unexpected(refused("index must be a whole number"));
+    if (index == event.end() || !index->is_number_integer())
+      return std::unexpected(refused("index must be a whole number"));
     if (auto changed = changePage(index->get<long long>()); !changed) return std::unexpected(changed.error());
     return Effects::array();
   }

@@ -24,9 +24,9 @@
 
 #include "issuance/qr_code_service.h"
 #include "issuance/request_workers.h"
+#include "screens/order_hand_over.h"
 #include "screens/qrcode_page_window.h"
 #include "screens/qrcode_pages.h"
-#include "screens/order_hand_over.h"
 #include "screens/qrcode_result_order.h"
 #include "screens/screen.h"
 

@@ -52,8 +52,8 @@ class Screen {
   virtual bool busy() const { return false; }
 
   // An update posted by the screen's own work threw: that work is lost, the registry
-  // drops the updates that follow and counts the screen as busy no more. The answer is what the view shows of the fault;
-  // by default only a diagnostic line.
+  // drops the updates that follow and counts the screen as busy no more. The answer is what the view shows of the
+  // fault; by default only a diagnostic line.
   virtual Effects workLost(const std::string& reason);
 };
 
@@ -80,8 +80,7 @@ class ScreenUpdater {
     virtual void apply(ScreenId id, Update update) = 0;
   };
 
-  ScreenUpdater(std::weak_ptr<Sink> sink, ScreenId id, UiDispatcher& ui)
-      : sink_(std::move(sink)), id_(id), ui_(&ui) {}
+  ScreenUpdater(std::weak_ptr<Sink> sink, ScreenId id, UiDispatcher& ui) : sink_(std::move(sink)), id_(id), ui_(&ui) {}
 
   // Runs update later on the UI thread, only if the screen is still open, then hands the
   // new view and update's effects to the view waiting in screen.await. A worker calls this

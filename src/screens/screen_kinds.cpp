@@ -11,10 +11,11 @@ namespace qm73 {
 void registerScreenKinds(ScreenRegistry& registry, const ScreenSettings& settings) {
   // Shared by the screens that make orders and the result screen that takes them.
   auto orders = std::make_shared<OrderHandOver>();
-  registry.addKind("home", [date = settings.appUpdateDate, orders](const Json&, ScreenUpdater)
-                               -> std::expected<std::unique_ptr<Screen>, BridgeError> {
-    return std::make_unique<HomePage>(date, orders);
-  });
+  registry.addKind("home",
+                   [date = settings.appUpdateDate, orders](
+                       const Json&, ScreenUpdater) -> std::expected<std::unique_ptr<Screen>, BridgeError> {
+                     return std::make_unique<HomePage>(date, orders);
+                   });
   registry.addKind("package-system",
                    [orders](const Json& args, ScreenUpdater) { return PackageSystemPage::open(args, orders); });
   registry.addKind("package-limit",

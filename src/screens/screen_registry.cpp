@@ -11,9 +11,7 @@ BridgeError noSuchScreen(ScreenId id) {
           "no open screen has id " + std::to_string(id) + " (it was closed or never opened)"};
 }
 
-bool isEvent(const Json& event) {
-  return event.is_object() && event.contains("op") && event["op"].is_string();
-}
+bool isEvent(const Json& event) { return event.is_object() && event.contains("op") && event["op"].is_string(); }
 
 }  // namespace
 

@@ -20,9 +20,7 @@ constexpr std::array<Zone2ModeText, 3> kZone2Modes{{
     {Zone2Mode::random, "random", "隨機"},
 }};
 
-const Zone2ModeText& textOf(Zone2Mode mode) {
-  return *std::ranges::find(kZone2Modes, mode, &Zone2ModeText::mode);
-}
+const Zone2ModeText& textOf(Zone2Mode mode) { return *std::ranges::find(kZone2Modes, mode, &Zone2ModeText::mode); }
 
 }  // namespace
 

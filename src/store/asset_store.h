@@ -16,8 +16,7 @@ inline constexpr std::string_view kEntryPage = "/index.html";
 // entry page, and any path that names no entry falls back to the entry page (the
 // interface then routes it). Only keys of the table come back, so no request can name
 // anything outside the store. requestPath is the raw path, without query or fragment.
-std::string_view resolveAssetPath(std::string_view requestPath,
-                                  std::span<const AssetEntry> table);
+std::string_view resolveAssetPath(std::string_view requestPath, std::span<const AssetEntry> table);
 
 struct Asset {
   std::string path;

@@ -12,7 +12,7 @@ struct AssetEntry {
   std::string_view path;         // absolute, e.g. "/index.html"
   std::string_view contentType;  // sent as the response's Content-Type
   std::span<const unsigned char> brotli;
-  std::size_t size;              // bytes once decompressed
+  std::size_t size;  // bytes once decompressed
 };
 
 // All entries, sorted by path.

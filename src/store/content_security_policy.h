@@ -23,8 +23,6 @@ inline constexpr std::string_view kInterfaceContentSecurityPolicy =
     "frame-ancestors 'none'";
 
 // Pages carry the policy; the other files need none.
-constexpr bool isInterfacePage(std::string_view contentType) noexcept {
-  return contentType.starts_with("text/html");
-}
+constexpr bool isInterfacePage(std::string_view contentType) noexcept { return contentType.starts_with("text/html"); }
 
 }  // namespace qm73

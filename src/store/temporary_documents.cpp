@@ -51,9 +51,7 @@ std::optional<TemporaryDocument> TemporaryDocuments::take(std::string_view reque
   return document;
 }
 
-bool TemporaryDocuments::owns(std::string_view requestPath) noexcept {
-  return requestPath.starts_with(kPathPrefix);
-}
+bool TemporaryDocuments::owns(std::string_view requestPath) noexcept { return requestPath.starts_with(kPathPrefix); }
 
 void TemporaryDocuments::dropExpired(Clock::time_point now) {
   std::erase_if(entries_, [now](const auto& entry) { return entry.second.expires <= now; });

@@ -97,9 +97,8 @@ TEST(GameCommands, TableListsTheGamesInOrder) {
   ASSERT_TRUE(outcome.result && outcome.result->has_value());
   const Json& games = **outcome.result;
   ASSERT_EQ(games.size(), 5u);
-  EXPECT_EQ(games[0].dump(),
-            R"({"lottoType":"649","name":"大樂透","numbersCount":49,"selectCount":6,)"
-            R"("systemMaxSelectCount":16,"costPerDraw":50})");
+  EXPECT_EQ(games[0].dump(), R"({"lottoType":"649","name":"大樂透","numbersCount":49,"selectCount":6,)"
+                             R"("systemMaxSelectCount":16,"costPerDraw":50})");
   EXPECT_EQ(games[4]["lottoType"], "5392");
 }
 

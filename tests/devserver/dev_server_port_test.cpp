@@ -15,15 +15,18 @@ TEST(DevServerPort, FollowsQm73DevserverPort) {
     std::optional<int> port;
   };
   const Case cases[] = {
-      {nullptr, 8100}, {"", 8100}, {"8123", 8123}, {"65535", 65535},
-      {"0", std::nullopt}, {"65536", std::nullopt}, {"81x", std::nullopt}, {"-1", std::nullopt},
+      {nullptr, 8100},       {"", 8100},           {"8123", 8123},
+      {"65535", 65535},      {"0", std::nullopt},  {"65536", std::nullopt},
+      {"81x", std::nullopt}, {"-1", std::nullopt},
   };
   for (const auto& c : cases) {
     const testing::ScopedEnvironment chosen("QM73_DEVSERVER_PORT", c.value);
     const auto port = devServerPort();
     const std::string shown = c.value ? c.value : "(unset)";
-    if (c.port) EXPECT_EQ(port, *c.port) << shown;
-    else EXPECT_FALSE(port) << shown;
+    if (c.port)
+      EXPECT_EQ(port, *c.port) << shown;
+    else
+      EXPECT_FALSE(port) << shown;
   }
 }
 

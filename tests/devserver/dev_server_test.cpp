@@ -5,9 +5,9 @@
 
 #include <thread>
 
+#include "../store/brotli_fixture.h"
 #include "app_commands.h"
 #include "bridge/serial_task_queue.h"
-#include "../store/brotli_fixture.h"
 
 namespace qm73 {
 namespace {

@@ -8,9 +8,15 @@ const RESULT = 'app-qrcode-result';
 // when the button takes the click: before that, the time is Playwright's own, checking the
 // button and sending the mouse events.
 export async function clickAndNoteTheTime(page, button) {
-  await page.evaluate(() => document.addEventListener('click', () => {
-    window.packageButtonPressedAt = performance.now();
-  }, { capture: true, once: true }));
+  await page.evaluate(() =>
+    document.addEventListener(
+      'click',
+      () => {
+        window.packageButtonPressedAt = performance.now();
+      },
+      { capture: true, once: true },
+    ),
+  );
   const pressed = Date.now();
   await page.click(button);
   return pressed;
@@ -19,11 +25,15 @@ export async function clickAndNoteTheTime(page, button) {
 // Waits until the first page's symbol is on the screen; resolves with the milliseconds
 // since the button took the click and since Playwright began it.
 export async function firstPageVisible(page, pressed) {
-  const sincePress = await page.waitForFunction((result) => {
-    const image = document.querySelector(`${result} .qrcode-image`);
-    const shown = image && image.complete && image.naturalWidth === 275 && image.getBoundingClientRect().width > 0;
-    return shown && Math.round(performance.now() - window.packageButtonPressedAt);
-  }, RESULT, { timeout: 60000 });
+  const sincePress = await page.waitForFunction(
+    (result) => {
+      const image = document.querySelector(`${result} .qrcode-image`);
+      const shown = image && image.complete && image.naturalWidth === 275 && image.getBoundingClientRect().width > 0;
+      return shown && Math.round(performance.now() - window.packageButtonPressedAt);
+    },
+    RESULT,
+    { timeout: 60000 },
+  );
   return { sincePress: await sincePress.jsonValue(), sinceClickBegan: Date.now() - pressed };
 }
 

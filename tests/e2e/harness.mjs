@@ -14,8 +14,13 @@ export const screenshotDir = path.join(buildDir, 'e2e-screenshots');
 
 const CHROMIUM = process.env.QM73_CHROMIUM ?? '/usr/bin/chromium';
 const CHROMIUM_FLAGS = [
-  '--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync', '--no-first-run',
+  '--headless',
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  '--no-first-run',
 ];
 // The main window's client area.
 export const WINDOW = { width: 1152, height: 864 };
@@ -73,9 +78,12 @@ export async function screenshot(page, name) {
   await page.evaluate(() => document.activeElement?.blur());
   await page.waitForFunction(() => {
     const shadowRoots = (root) =>
-      [...root.querySelectorAll('*')].flatMap((el) => (el.shadowRoot ? [el.shadowRoot, ...shadowRoots(el.shadowRoot)] : []));
+      [...root.querySelectorAll('*')].flatMap((el) =>
+        el.shadowRoot ? [el.shadowRoot, ...shadowRoots(el.shadowRoot)] : [],
+      );
     return [document, ...shadowRoots(document)].every((root) =>
-      root.getAnimations().every((animation) => animation.playState !== 'running'));
+      root.getAnimations().every((animation) => animation.playState !== 'running'),
+    );
   });
   await mkdir(screenshotDir, { recursive: true });
   await page.screenshot({ path: path.join(screenshotDir, `${name}.png`) });

@@ -20,11 +20,13 @@ after(async () => {
 function drawnTiles(page) {
   return page.evaluate((home) => {
     const rows = [...document.querySelectorAll(`${home} .tile-row`)];
-    return rows.map((row) => [...row.querySelectorAll('.tile-cell')].map((cell) => ({
-      id: cell.dataset.tile,
-      left: Math.round(cell.getBoundingClientRect().left),
-      width: Math.round(cell.getBoundingClientRect().width),
-    })));
+    return rows.map((row) =>
+      [...row.querySelectorAll('.tile-cell')].map((cell) => ({
+        id: cell.dataset.tile,
+        left: Math.round(cell.getBoundingClientRect().left),
+        width: Math.round(cell.getBoundingClientRect().width),
+      })),
+    );
   }, HOME);
 }
 
@@ -44,7 +46,10 @@ async function selectGame(page, lottoType, expectedRow1Length) {
     ([home, count]) => document.querySelectorAll(`${home} .tile-row:first-child .tile-cell`).length === count,
     [HOME, expectedRow1Length],
   );
-  await page.waitForFunction((home) => [...document.querySelectorAll(`${home} img`)].every((img) => img.complete), HOME);
+  await page.waitForFunction(
+    (home) => [...document.querySelectorAll(`${home} img`)].every((img) => img.complete),
+    HOME,
+  );
 }
 
 function selectedGame(page) {
@@ -93,11 +98,19 @@ test('6492 and 5392 show only the two tiles, in the two leftmost cells of a fift
   for (const lottoType of ['6492', '5392']) {
     await selectGame(page, lottoType, 2);
     const [row1, row2] = await drawnTiles(page);
-    assert.deepEqual(row1.map((tile) => tile.id), ['packagecylinder', 'packagesystem'], lottoType);
+    assert.deepEqual(
+      row1.map((tile) => tile.id),
+      ['packagecylinder', 'packagesystem'],
+      lottoType,
+    );
     assert.deepEqual(row2, [], lottoType);
     const cellWidth = WINDOW.width / 5;
     assert.ok(Math.abs(row1[0].width - cellWidth) <= 1, `cell width ${row1[0].width}`);
-    assert.deepEqual(row1.map((tile) => tile.left), [0, Math.round(cellWidth)], lottoType);
+    assert.deepEqual(
+      row1.map((tile) => tile.left),
+      [0, Math.round(cellWidth)],
+      lottoType,
+    );
     if (lottoType === '6492') await screenshot(page, 'home-6492');
   }
   await page.close();
@@ -161,11 +174,25 @@ test('the bundle arrives with its content types and hashed names', async () => {
   page.on('response', (response) => types.set(new URL(response.url()).pathname, response.headers()['content-type']));
   await page.reload();
   await page.waitForSelector(`${HOME} .tile-cell img`);
-  const expected = { js: 'text/javascript; charset=utf-8', css: 'text/css; charset=utf-8', png: 'image/png', jpeg: 'image/jpeg' };
+  const expected = {
+    js: 'text/javascript; charset=utf-8',
+    css: 'text/css; charset=utf-8',
+    png: 'image/png',
+    jpeg: 'image/jpeg',
+  };
   const hashed = [...types.keys()].filter((pathname) => /^\/[^/]+\.[0-9a-f]{16}\.[a-z]+$/.test(pathname));
-  assert.ok(hashed.some((pathname) => pathname.startsWith('/main.')), 'the main script');
-  assert.ok(hashed.some((pathname) => pathname.startsWith('/styles.')), 'the stylesheet');
-  assert.ok(hashed.some((pathname) => pathname.startsWith('/lotto.')), 'the background');
+  assert.ok(
+    hashed.some((pathname) => pathname.startsWith('/main.')),
+    'the main script',
+  );
+  assert.ok(
+    hashed.some((pathname) => pathname.startsWith('/styles.')),
+    'the stylesheet',
+  );
+  assert.ok(
+    hashed.some((pathname) => pathname.startsWith('/lotto.')),
+    'the background',
+  );
   for (const [pathname, type] of types) {
     const extension = pathname.split('.').pop();
     if (expected[extension]) assert.equal(type, expected[extension], pathname);

@@ -17,9 +17,13 @@ after(async () => {
 // What the host's user script does at document start, in the page's own world. (The
 // root element exists only once parsing began; the interface's module runs later still.)
 function standInRelay() {
-  document.addEventListener('readystatechange', () => {
-    document.documentElement.dataset.platform = 'desktop-host';
-  }, { once: true });
+  document.addEventListener(
+    'readystatechange',
+    () => {
+      document.documentElement.dataset.platform = 'desktop-host';
+    },
+    { once: true },
+  );
   window.relayedCalls = [];
   window.addEventListener('message', async (event) => {
     const call = event.data;
@@ -57,8 +61,13 @@ test('inside the desktop host the views call through the relay', async () => {
 test('a home screen that cannot open ends in the fatal report, over HTTP and through the relay', async () => {
   const cases = [
     { name: 'an answer that is not JSON', relay: false, status: 200, contentType: 'text/html', body: '<html></html>' },
-    { name: 'a failed call through the relay', relay: true, status: 500, contentType: 'application/json',
-      body: JSON.stringify({ code: 'internal', message: 'no screens' }) },
+    {
+      name: 'a failed call through the relay',
+      relay: true,
+      status: 500,
+      contentType: 'application/json',
+      body: JSON.stringify({ code: 'internal', message: 'no screens' }),
+    },
   ];
   for (const c of cases) {
     const page = await session.openPage('/assets/shapes.svg');

@@ -22,7 +22,10 @@ async function openHome(lottoType) {
   await page.waitForSelector(`${HOME} .tile-cell img`);
   // The selector starts on 649; a click on the chosen game changes nothing.
   if (lottoType !== '649') await page.click(`${HOME} ion-segment-button[value="${lottoType}"]`);
-  await page.waitForFunction(([home, game]) => document.querySelector(`${home} ion-segment`).value === game, [HOME, lottoType]);
+  await page.waitForFunction(
+    ([home, game]) => document.querySelector(`${home} ion-segment`).value === game,
+    [HOME, lottoType],
+  );
   return { page, events };
 }
 
@@ -99,7 +102,10 @@ test('a 539 連碰全餐 of eight numbers a line', async () => {
   const { page } = await openHome('539');
   await tap(page, 'packageallplus');
   await choose(page, '請選擇多期', '1期');
-  assert.deepEqual(await waitForDialog(page, '請選擇連碰數'), { labels: ['6連碰', '7連碰', '8連碰'], checked: '6連碰' });
+  assert.deepEqual(await waitForDialog(page, '請選擇連碰數'), {
+    labels: ['6連碰', '7連碰', '8連碰'],
+    checked: '6連碰',
+  });
   await screenshot(page, 'package-all-plus-539');
   await choose(page, '請選擇連碰數', '8連碰');
   const result = await readResult(page);
@@ -114,7 +120,8 @@ test('a 638 小全餐 with the second-zone number 03 on every line', async () =>
   await tap(page, 'packageall');
   await choose(page, '請選擇多期', '1期');
   assert.deepEqual(await waitForDialog(page, '請選擇第二區號碼'), {
-    labels: ['隨機', '01', '02', '03', '04', '05', '06', '07', '08'], checked: '隨機',
+    labels: ['隨機', '01', '02', '03', '04', '05', '06', '07', '08'],
+    checked: '隨機',
   });
   await screenshot(page, 'package-all-zone2-638');
   await choose(page, '請選擇第二區號碼', '03');
@@ -127,12 +134,30 @@ test('a 638 小全餐 with the second-zone number 03 on every line', async () =>
 
 test('cancel, a tap beside the dialog and Escape each end the run with nothing made', async () => {
   const ways = [
-    { name: 'cancel in the second dialog', game: '649', tile: 'packageallplus', confirm: ['1期'], title: '請選擇連碰數',
-      close: (page) => page.click(`${dialog('請選擇連碰數')} .alert-button:has-text("取消")`) },
-    { name: 'a tap beside the first dialog', game: '649', tile: 'packageall', confirm: [], title: '請選擇多期',
-      close: (page) => page.mouse.click(20, 20) },
-    { name: 'Escape in the third dialog', game: '638', tile: 'packageallplus', confirm: ['1期', '7連碰'],
-      title: '請選擇第二區號碼', close: (page) => page.keyboard.press('Escape') },
+    {
+      name: 'cancel in the second dialog',
+      game: '649',
+      tile: 'packageallplus',
+      confirm: ['1期'],
+      title: '請選擇連碰數',
+      close: (page) => page.click(`${dialog('請選擇連碰數')} .alert-button:has-text("取消")`),
+    },
+    {
+      name: 'a tap beside the first dialog',
+      game: '649',
+      tile: 'packageall',
+      confirm: [],
+      title: '請選擇多期',
+      close: (page) => page.mouse.click(20, 20),
+    },
+    {
+      name: 'Escape in the third dialog',
+      game: '638',
+      tile: 'packageallplus',
+      confirm: ['1期', '7連碰'],
+      title: '請選擇第二區號碼',
+      close: (page) => page.keyboard.press('Escape'),
+    },
   ];
   for (const way of ways) {
     const { page, events } = await openHome(way.game);
@@ -158,6 +183,9 @@ test('a double tap on a tile asks once and makes one order', async () => {
   await choose(page, '請選擇多期', '1期');
   await readResult(page);
   assert.equal(await page.locator('ion-alert').count(), 0, 'no second run of dialogs stands beneath the result');
-  assert.deepEqual(events.filter((event) => event.op === 'packageAll').map((event) => event.values), [[1]]);
+  assert.deepEqual(
+    events.filter((event) => event.op === 'packageAll').map((event) => event.values),
+    [[1]],
+  );
   await page.close();
 });

@@ -34,8 +34,10 @@ async function openPicker(page, group) {
 async function fillGroups(page, groups) {
   for (const [group, numbers] of groups.entries()) {
     await page.click(`${PICKER} .group-segment ion-segment-button[value="${group}"]`);
-    await page.waitForFunction(([picker, value]) => document.querySelector(`${picker} .group-segment`).value === value,
-      [PICKER, String(group)]);
+    await page.waitForFunction(
+      ([picker, value]) => document.querySelector(`${picker} .group-segment`).value === value,
+      [PICKER, String(group)],
+    );
     for (const number of numbers) {
       await page.click(ball(number));
       await page.waitForSelector(`${ball(number)}.col${group + 1}`);
@@ -49,10 +51,13 @@ async function closePicker(page, button) {
 }
 
 async function packageAndReadHeading(page, label) {
-  await page.waitForFunction(([screen, text]) => {
-    const button = document.querySelector(`${screen} .package-button`);
-    return !button.disabled && button.textContent.trim() === text;
-  }, [SCREEN, label]);
+  await page.waitForFunction(
+    ([screen, text]) => {
+      const button = document.querySelector(`${screen} .package-button`);
+      return !button.disabled && button.textContent.trim() === text;
+    },
+    [SCREEN, label],
+  );
   await page.click(`${SCREEN} .package-button`);
   await page.waitForSelector(`${RESULT} .qrcode-image`);
   return page.$eval(`${RESULT} .order-heading`, (heading) => heading.textContent.trim());
@@ -61,11 +66,25 @@ async function packageAndReadHeading(page, label) {
 test('a 649 order of six groups of two makes 64 lines, and cancel keeps the committed groups', async () => {
   const page = await openGroups('649');
   assert.equal(await page.$eval(`${SCREEN} ion-title`, (t) => t.textContent.trim()), '立柱包牌-大樂透');
-  assert.deepEqual(await texts(page, `${SCREEN} .group-row b`),
-    ['第一柱', '第二柱', '第三柱', '第四柱', '第五柱', '第六柱', '第七柱']);
+  assert.deepEqual(await texts(page, `${SCREEN} .group-row b`), [
+    '第一柱',
+    '第二柱',
+    '第三柱',
+    '第四柱',
+    '第五柱',
+    '第六柱',
+    '第七柱',
+  ]);
   assert.equal(await page.$$eval(`${SCREEN} .required-mark`, (marks) => marks.length), 3);
   await openPicker(page, 0);
-  await fillGroups(page, [[1, 2], [11, 12], [21, 22], [31, 32], [41, 42], [48, 49]]);
+  await fillGroups(page, [
+    [1, 2],
+    [11, 12],
+    [21, 22],
+    [31, 32],
+    [41, 42],
+    [48, 49],
+  ]);
   await screenshot(page, 'package-groups-649-picker');
   await closePicker(page, '.picker-ok');
   assert.deepEqual(await rowNumbers(page), ['01, 02', '11, 12', '21, 22', '31, 32', '41, 42', '48, 49', '']);
@@ -102,13 +121,17 @@ test('a 638 order plays every tuple with each 主支 zone-2 number', async () =>
   }
   await screenshot(page, 'package-groups-638-picker');
   await closePicker(page, '.picker-ok');
-  assert.equal(await page.$eval(`${SCREEN} .zone2-row .group-text`, (row) => row.textContent.replace(/\s+/g, ' ').trim()),
-    '第二區 主支 02, 05');
+  assert.equal(
+    await page.$eval(`${SCREEN} .zone2-row .group-text`, (row) => row.textContent.replace(/\s+/g, ' ').trim()),
+    '第二區 主支 02, 05',
+  );
   await screenshot(page, 'package-groups-638-main');
   assert.equal(await packageAndReadHeading(page, '包牌(4柱)'), '球號( 4注 1期 共400元 )');
   assert.deepEqual(await texts(page, `${RESULT} .swiper-slide:first-child .draw-lines .text-row`), [
-    '0001: 01, 07, 13, 19, 25, 38 第二區: 02', '0002: 01, 07, 13, 19, 25, 38 第二區: 05',
-    '0003: 02, 07, 13, 19, 25, 38 第二區: 02', '0004: 02, 07, 13, 19, 25, 38 第二區: 05',
+    '0001: 01, 07, 13, 19, 25, 38 第二區: 02',
+    '0002: 01, 07, 13, 19, 25, 38 第二區: 05',
+    '0003: 02, 07, 13, 19, 25, 38 第二區: 02',
+    '0004: 02, 07, 13, 19, 25, 38 第二區: 05',
   ]);
   await page.close();
 });
@@ -117,7 +140,11 @@ test('a 6492 二合 3倍 order of three groups of three', async () => {
   const page = await openGroups('6492');
   await chooseOption(page, SCREEN, 'choice-selectMultiplier', '3倍');
   await openPicker(page, 0);
-  await fillGroups(page, [[1, 2, 3], [10, 20, 30], [47, 48, 49]]);
+  await fillGroups(page, [
+    [1, 2, 3],
+    [10, 20, 30],
+    [47, 48, 49],
+  ]);
   await closePicker(page, '.picker-ok');
 
   // Three 主支 cannot share a line of two numbers: the screen says so and will not package.
@@ -125,7 +152,10 @@ test('a 6492 二合 3倍 order of three groups of three', async () => {
   for (const group of [0, 1, 2]) await page.click(`${SCREEN} .group-row[data-group="${group}"] .required-mark`);
   await page.waitForSelector(`${SCREEN} .group-notice`);
   assert.deepEqual(await marks(), [true, true, true]);
-  assert.equal(await page.textContent(`${SCREEN} .group-notice`), '抱歉，每注只有2個號碼，主支不可超過2柱，請取消部分主支');
+  assert.equal(
+    await page.textContent(`${SCREEN} .group-notice`),
+    '抱歉，每注只有2個號碼，主支不可超過2柱，請取消部分主支',
+  );
   assert.equal(await page.$eval(`${SCREEN} .package-button`, (b) => b.disabled), true);
   await screenshot(page, 'package-groups-6492-too-many-required');
   for (const group of [0, 1, 2]) await page.click(`${SCREEN} .group-row[data-group="${group}"] .required-mark`);
@@ -138,12 +168,23 @@ test('a 6492 二合 3倍 order of three groups of three', async () => {
 test('2,000 lines: the package button to the first QR page', async () => {
   const page = await openGroups('539');
   await openPicker(page, 0);
-  await fillGroups(page, [[1, 2, 3, 4, 5], [6, 7, 8, 9, 10], [11, 12, 13, 14, 15], [16, 17, 18, 19], [20, 21, 22, 23]]);
+  await fillGroups(page, [
+    [1, 2, 3, 4, 5],
+    [6, 7, 8, 9, 10],
+    [11, 12, 13, 14, 15],
+    [16, 17, 18, 19],
+    [20, 21, 22, 23],
+  ]);
   await closePicker(page, '.picker-ok');
-  await page.waitForFunction((screen) =>
-    document.querySelector(`${screen} .package-button`).textContent.trim() === '包牌(2000柱)', SCREEN);
+  await page.waitForFunction(
+    (screen) => document.querySelector(`${screen} .package-button`).textContent.trim() === '包牌(2000柱)',
+    SCREEN,
+  );
   const pressed = await clickAndNoteTheTime(page, `${SCREEN} .package-button`);
   console.log(`group package, ${timingLine(2000, await firstPageVisible(page, pressed))}`);
-  assert.equal(await page.$eval(`${RESULT} .order-heading`, (h) => h.textContent.trim()), '球號( 2000注 1期 共100000元 )');
+  assert.equal(
+    await page.$eval(`${RESULT} .order-heading`, (h) => h.textContent.trim()),
+    '球號( 2000注 1期 共100000元 )',
+  );
   await page.close();
 });

@@ -22,13 +22,17 @@ const selectClass = { amount: 'choice-packageLimitChanged', periods: 'choice-sel
 // The text a drop-down shows for its value.
 const shownChoice = (page, which) =>
   page.$eval(`${SCREEN} .${selectClass[which]} ion-select`, (select) =>
-    select.shadowRoot.querySelector('[part="text"]')?.textContent.trim());
+    select.shadowRoot.querySelector('[part="text"]')?.textContent.trim(),
+  );
 
 async function waitForShownChoice(page, which, text) {
-  await page.waitForFunction(({ screen, cls, wanted }) => {
-    const select = document.querySelector(`${screen} .${cls} ion-select`);
-    return select?.shadowRoot.querySelector('[part="text"]')?.textContent.trim() === wanted;
-  }, { screen: SCREEN, cls: selectClass[which], wanted: text });
+  await page.waitForFunction(
+    ({ screen, cls, wanted }) => {
+      const select = document.querySelector(`${screen} .${cls} ion-select`);
+      return select?.shadowRoot.querySelector('[part="text"]')?.textContent.trim() === wanted;
+    },
+    { screen: SCREEN, cls: selectClass[which], wanted: text },
+  );
 }
 
 const choose = (page, which, label) => chooseOption(page, SCREEN, selectClass[which], label);
@@ -114,8 +118,11 @@ test('a typed-in 300元 budget on 649 buys six lines; a closed prompt goes back 
 
 test('a typed-in amount out of bounds is refused with a toast and 250元 again', async () => {
   const page = await openLimit('649');
-  for (const [typed, message] of [['40', '金額不得小於單注金額(50元)'], ['', '金額不得小於單注金額(50元)'],
-    ['250000', '金額不得大於200,000元']]) {
+  for (const [typed, message] of [
+    ['40', '金額不得小於單注金額(50元)'],
+    ['', '金額不得小於單注金額(50元)'],
+    ['250000', '金額不得大於200,000元'],
+  ]) {
     const input = await openAmountPrompt(page);
     await input.fill(typed);
     await page.click('ion-alert .alert-button:has-text("確定")');
@@ -141,10 +148,16 @@ test('主支 numbers are on every line of a 638 budget package', async () => {
   await page.waitForSelector(`${SCREEN} .required-segment`);
   await clickBalls(page, [5, 30]);
   await page.click(`${SCREEN} .required-segment ion-segment-button[value="false"]`);
-  await page.waitForFunction((screen) => document.querySelector(`${screen} .required-segment`).value === 'false', SCREEN);
+  await page.waitForFunction(
+    (screen) => document.querySelector(`${screen} .required-segment`).value === 'false',
+    SCREEN,
+  );
   await clickBalls(page, [1, 2, 3, 4, 6, 7, 8]);
   await clickBalls(page, [3, 6], true);
-  assert.deepEqual(await page.$$eval(`${SCREEN} .ball.col1`, (balls) => balls.map((b) => b.textContent.trim())), ['05', '30']);
+  assert.deepEqual(await page.$$eval(`${SCREEN} .ball.col1`, (balls) => balls.map((b) => b.textContent.trim())), [
+    '05',
+    '30',
+  ]);
   await screenshot(page, 'package-limit-638-required');
   const { heading } = await packageAndTime(page);
   assert.equal(heading, '球號( 5注 1期 共500元 )');
@@ -161,7 +174,11 @@ test('a rotation package on 539 around four numbers plays every other number onc
   await clickBalls(page, [7, 14, 21, 28]);
   await page.click(ball(35));
   assert.equal(await toastText(page), '主支號碼數量須小於開獎球號數量');
-  assert.equal(await page.$eval(ball(35), (b) => b.classList.contains('white')), true, 'a fifth number is one too many');
+  assert.equal(
+    await page.$eval(ball(35), (b) => b.classList.contains('white')),
+    true,
+    'a fifth number is one too many',
+  );
   await screenshot(page, 'package-limit-rotation-mode');
   const { heading } = await packageAndTime(page);
   assert.equal(heading, '球號( 35注 1期 共1750元 )');
@@ -174,7 +191,10 @@ test('the largest budget package: 200,000元 on all 49 numbers', async () => {
   await input.fill('200000');
   await page.click('ion-alert .alert-button:has-text("確定")');
   await promptGone(page);
-  await clickBalls(page, Array.from({ length: 49 }, (_, i) => i + 1));
+  await clickBalls(
+    page,
+    Array.from({ length: 49 }, (_, i) => i + 1),
+  );
   const { heading, sincePress } = await packageAndTime(page);
   console.log(`4000 lines: first page visible ${sincePress} ms after 包牌 took the click`);
   assert.equal(heading, '球號( 4000注 1期 共200000元 )');

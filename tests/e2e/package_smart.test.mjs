@@ -37,7 +37,9 @@ test('the first visit shows the loading text from the home tile, then every guar
   // The first visit of this server reads the wheel table: the view waits for the model
   // (screen.await), here held until the indicator has been seen.
   let release;
-  const held = new Promise((resolve) => { release = resolve; });
+  const held = new Promise((resolve) => {
+    release = resolve;
+  });
   let waits = 0;
   await page.route('**/bridge/screen.await', async (route) => {
     waits += 1;
@@ -53,11 +55,20 @@ test('the first visit shows the loading text from the home tile, then every guar
   release();
   await tableLoaded(page);
   assert.equal(await page.$eval(`${SMART} ion-title`, (t) => t.textContent.trim()), '聰明包牌-大樂透');
-  assert.deepEqual(await texts(page, `${SMART} .hit-button`), ['中三保三 (無)', '中四保四 (無)', '中五保四 (無)',
-    '中五保五 (無)', '中六保四 (無)', '中六保五 (無)', '中七保五 (無)', '中七保六 (無)']);
+  assert.deepEqual(await texts(page, `${SMART} .hit-button`), [
+    '中三保三 (無)',
+    '中四保四 (無)',
+    '中五保四 (無)',
+    '中五保五 (無)',
+    '中六保四 (無)',
+    '中六保五 (無)',
+    '中七保五 (無)',
+    '中七保六 (無)',
+  ]);
   assert.ok(await page.$$eval(`${SMART} .hit-button`, (buttons) => buttons.every((b) => b.disabled)));
   const narrowest = await page.$$eval(`${SMART} .hit-button`, (buttons) =>
-    Math.min(...buttons.map((b) => b.getBoundingClientRect().width / parseFloat(getComputedStyle(b).fontSize))));
+    Math.min(...buttons.map((b) => b.getBoundingClientRect().width / parseFloat(getComputedStyle(b).fontSize))),
+  );
   assert.ok(narrowest >= 9, `each button at least 9 em wide (${narrowest})`);
   await page.click(`${SMART} ion-back-button`);
   await page.waitForSelector(`${SMART}`, { state: 'detached' });
@@ -75,11 +86,18 @@ test('a table that cannot be read says so over the home screen', async () => {
   await page.route('**/bridge/screen.open', async (route) => {
     if (route.request().postDataJSON().screen !== 'package-smart') return route.continue();
     const answer = await (await route.fetch()).json();
-    return route.fulfill({ json: { ...answer, busy: false, view: { ...answer.view, loading: null }, effects: [
-      { kind: 'log', line: 'smart-array.json: the wheel table is not valid JSON' },
-      { kind: 'alert', header: '讀取失敗', message: '無法讀取聰明包牌資料', button: 'OK' },
-      { kind: 'navigate', path: '/home', direction: 'back' },
-    ] } });
+    return route.fulfill({
+      json: {
+        ...answer,
+        busy: false,
+        view: { ...answer.view, loading: null },
+        effects: [
+          { kind: 'log', line: 'smart-array.json: the wheel table is not valid JSON' },
+          { kind: 'alert', header: '讀取失敗', message: '無法讀取聰明包牌資料', button: 'OK' },
+          { kind: 'navigate', path: '/home', direction: 'back' },
+        ],
+      },
+    });
   });
   await page.click(TILE);
   const alert = await page.waitForSelector('ion-alert');
@@ -104,7 +122,10 @@ test('a 649 pool of ten numbers sold as 中五保四 reaches its result screen',
   assert.equal(result.lines.length, 7);
   for (const line of result.lines) {
     const numbers = line.slice('0001: '.length).split(', ').map(Number);
-    assert.ok(numbers.every((n) => pool.includes(n)), `${line} holds only pool numbers`);
+    assert.ok(
+      numbers.every((n) => pool.includes(n)),
+      `${line} holds only pool numbers`,
+    );
   }
   await closeResult(page);
   assert.equal(await selectedCount(page), 10, 'closing the result keeps the pool');
@@ -139,12 +160,20 @@ test('隨機選號 asks for a count and picks that many numbers, or says what is
   const prompt = await ask(null);
   assert.equal(await prompt.$eval('.alert-title', (t) => t.textContent.trim()), '隨機選號');
   assert.equal(await prompt.$eval('.alert-message', (m) => m.textContent.trim()), '請輸入隨機選號數量');
-  assert.deepEqual(await prompt.$eval('input', (i) => [i.type, i.placeholder, i.min, i.max]), ['number', '選號數量', '1', '49']);
+  assert.deepEqual(await prompt.$eval('input', (i) => [i.type, i.placeholder, i.min, i.max]), [
+    'number',
+    '選號數量',
+    '1',
+    '49',
+  ]);
   await screenshot(page, 'package-smart-random-prompt');
   await page.click('ion-alert .alert-button:has-text("取消")');
   await page.waitForSelector('ion-alert', { state: 'detached' });
 
-  for (const [typed, toast] of [['', '選號數量輸入錯誤'], ['50', '選號數量不得大於總球號數']]) {
+  for (const [typed, toast] of [
+    ['', '選號數量輸入錯誤'],
+    ['50', '選號數量不得大於總球號數'],
+  ]) {
     await ask(typed);
     await page.click('ion-alert .alert-button:has-text("確定")');
     const shown = await page.waitForSelector('ion-toast');

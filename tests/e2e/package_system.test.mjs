@@ -35,7 +35,9 @@ async function closeResult(page) {
 }
 
 const selectedBalls = (page) =>
-  page.$$eval(`${SCREEN} .ball.select`, (balls) => balls.map((b) => `${b.dataset.zone2 === 'true' ? 'z' : ''}${b.textContent.trim()}`));
+  page.$$eval(`${SCREEN} .ball.select`, (balls) =>
+    balls.map((b) => `${b.dataset.zone2 === 'true' ? 'z' : ''}${b.textContent.trim()}`),
+  );
 
 test('a 649 entry of seven numbers reaches its result screen, and closing it keeps the pick', async () => {
   const page = await openSystem('649');
@@ -74,9 +76,14 @@ test('a 638 entry of six numbers with zone-2 numbers 2 and 5, over two periods',
   await page.click(`${SCREEN} .package-button`);
   await page.click('ion-alert .alert-button:has-text("我了解了")');
   await page.waitForSelector(`${RESULT} .qrcode-image`);
-  assert.equal(await page.$eval(`${RESULT} .order-heading`, (h) => h.textContent.trim()), '球號(系統 2注 2期 共400元 )');
-  assert.equal(await page.$eval(`${RESULT} .draw-lines .text-row`, (row) => row.textContent.trim()),
-    '0001: 01, 07, 13, 19, 25, 38 第二區: 02, 05');
+  assert.equal(
+    await page.$eval(`${RESULT} .order-heading`, (h) => h.textContent.trim()),
+    '球號(系統 2注 2期 共400元 )',
+  );
+  assert.equal(
+    await page.$eval(`${RESULT} .draw-lines .text-row`, (row) => row.textContent.trim()),
+    '0001: 01, 07, 13, 19, 25, 38 第二區: 02, 05',
+  );
   await page.close();
 });
 
@@ -92,7 +99,10 @@ test('an order the result screen refuses closes its dialog and says why', async 
   await page.click(`${SCREEN} .package-button`);
   const alert = await page.waitForSelector('ion-alert');
   assert.equal(await alert.$eval('.alert-title', (t) => t.textContent.trim()), '錯誤');
-  assert.equal(await alert.$eval('.alert-message', (m) => m.textContent.trim()), '無法產生QR Code: 找不到這筆訂單，請重新包牌');
+  assert.equal(
+    await alert.$eval('.alert-message', (m) => m.textContent.trim()),
+    '無法產生QR Code: 找不到這筆訂單，請重新包牌',
+  );
   await page.waitForSelector('ion-modal', { state: 'detached' });
   await page.click('ion-alert .alert-button:has-text("OK")');
   await page.waitForSelector('ion-alert', { state: 'detached' });
@@ -103,11 +113,15 @@ test('an order the result screen refuses closes its dialog and says why', async 
 test('the grid lays out ten balls a row in the window and seven when narrow', async () => {
   const page = await openSystem('638');
   await clickBalls(page, [4, 12]);
-  const rowLengths = () => page.$$eval(`${SCREEN} .number-grid > .grid-row`, (rows) => rows.map((r) => r.children.length));
+  const rowLengths = () =>
+    page.$$eval(`${SCREEN} .number-grid > .grid-row`, (rows) => rows.map((r) => r.children.length));
   assert.deepEqual(await rowLengths(), [10, 10, 10, 10, 10]);
   await screenshot(page, 'package-system-638-wide');
   await page.setViewportSize({ width: 600, height: WINDOW.height });
-  await page.waitForFunction((screen) => document.querySelector(`${screen} .number-grid .grid-row`).children.length === 7, SCREEN);
+  await page.waitForFunction(
+    (screen) => document.querySelector(`${screen} .number-grid .grid-row`).children.length === 7,
+    SCREEN,
+  );
   assert.deepEqual(await rowLengths(), [7, 7, 7, 7, 7, 7, 7, 7]);
   assert.deepEqual(await selectedBalls(page), ['04', '12'], 'a resize changes the layout, never the pick');
   const size = await page.$eval(ball(1), (b) => b.getBoundingClientRect().width);

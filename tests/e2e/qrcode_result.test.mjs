@@ -32,7 +32,9 @@ function symbolPlacement(page) {
     const box = slide.closest('.page-slider').getBoundingClientRect();
     const symbol = slide.querySelector('.qrcode-image').getBoundingClientRect();
     return {
-      fromLeft: symbol.left - box.left, fromRight: box.right - symbol.right, fromTop: symbol.top - box.top,
+      fromLeft: symbol.left - box.left,
+      fromRight: box.right - symbol.right,
+      fromTop: symbol.top - box.top,
       aboveLines: symbol.bottom <= slide.querySelector('.draw-lines').getBoundingClientRect().top,
     };
   });
@@ -68,25 +70,37 @@ test('eleven lines make two pages with their heading, lines and symbols', async 
   assert.equal(await page.$eval(`${RESULT} .print-button`, (b) => b.disabled), false);
   await screenshot(page, 'qrcode-result-11-lines');
   const wide = await symbolPlacement(page);
-  assert.ok(Math.abs(wide.fromRight - 10) <= 1, `a wide window puts the symbol 10 pixels from the right edge (${wide.fromRight})`);
+  assert.ok(
+    Math.abs(wide.fromRight - 10) <= 1,
+    `a wide window puts the symbol 10 pixels from the right edge (${wide.fromRight})`,
+  );
   assert.ok(wide.fromTop > 0 && wide.fromTop < 100, `and near the top (${wide.fromTop} pixels down)`);
   await page.setViewportSize({ width: 600, height: WINDOW.height });
-  await page.waitForFunction((result) => { // the slider has fitted its slides to the window
+  await page.waitForFunction((result) => {
+    // the slider has fitted its slides to the window
     const slider = document.querySelector(`${result} .page-slider`);
     return slider.querySelector('.swiper-slide').offsetWidth === slider.offsetWidth;
   }, RESULT);
   const narrow = await symbolPlacement(page);
-  assert.ok(Math.abs(narrow.fromLeft - narrow.fromRight) <= 1, `a narrow window centres the symbol (${narrow.fromLeft}, ${narrow.fromRight})`);
+  assert.ok(
+    Math.abs(narrow.fromLeft - narrow.fromRight) <= 1,
+    `a narrow window centres the symbol (${narrow.fromLeft}, ${narrow.fromRight})`,
+  );
   assert.ok(narrow.aboveLines, 'between the heading and the lines');
   await screenshot(page, 'qrcode-result-11-lines-narrow');
   await page.setViewportSize(WINDOW);
 
   // The selector moves the slider, and a swipe moves the selector.
   await page.click(`${RESULT} .page-button[value="1"]`);
-  await page.waitForFunction((result) => document.querySelector(`${result} .page-slider`).swiper.activeIndex === 1, RESULT);
+  await page.waitForFunction(
+    (result) => document.querySelector(`${result} .page-slider`).swiper.activeIndex === 1,
+    RESULT,
+  );
   await dragSlider(page, +1);
-  await page.waitForFunction((result) =>
-    document.querySelector(`${result} .page-button[aria-selected="true"]`).value === '0', RESULT);
+  await page.waitForFunction(
+    (result) => document.querySelector(`${result} .page-button[aria-selected="true"]`).value === '0',
+    RESULT,
+  );
   await page.close();
 });
 
@@ -94,10 +108,7 @@ test('print opens a tab that posts the form and shows the print service page', a
   const { page, pressed } = await packageOrder({ lottoType: '638', pool: 11, hits: [3, 3], lines: 11 });
   await firstPageVisible(page, pressed);
   const firstLine = (await texts(page, `${RESULT} .swiper-slide:first-child .draw-lines .text-row`))[0];
-  const [tab] = await Promise.all([
-    page.context().waitForEvent('page'),
-    page.click(`${RESULT} .print-button`),
-  ]);
+  const [tab] = await Promise.all([page.context().waitForEvent('page'), page.click(`${RESULT} .print-button`)]);
   await tab.waitForURL(/getQRCode_V4\.php$/);
   await tab.waitForSelector('section.page img');
   assert.equal(await tab.title(), '彩瑤星列印威力彩');
@@ -131,8 +142,10 @@ test('the largest order shows its first page', async () => {
     slider.swiper.on('slideChange', (swiper) => window.slidesShown.push(swiper.activeIndex));
   });
   await dragSlider(page, -1);
-  await page.waitForFunction((result) =>
-    document.querySelector(`${result} .page-button[aria-selected="true"]`).value === '1', RESULT);
+  await page.waitForFunction(
+    (result) => document.querySelector(`${result} .page-button[aria-selected="true"]`).value === '1',
+    RESULT,
+  );
   await page.waitForTimeout(1000); // drawing goes on meanwhile
   assert.deepEqual(await page.evaluate(() => window.slidesShown), [1]);
   // A far page is drawn once it is chosen.

@@ -10,8 +10,11 @@ export const hitButton = (hit1, hit2) => `${SMART} .hit-button[data-hits="${hit1
 
 // Resolves once the loading indicator is gone and the buttons are drawn.
 export async function tableLoaded(page) {
-  await page.waitForFunction((screen) =>
-    document.querySelector(`${screen} .hit-button`) && !document.querySelector(`${screen} .progress-overlay`), SMART);
+  await page.waitForFunction(
+    (screen) =>
+      document.querySelector(`${screen} .hit-button`) && !document.querySelector(`${screen} .progress-overlay`),
+    SMART,
+  );
 }
 
 export async function openSmart(session, lottoType) {

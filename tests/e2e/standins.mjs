@@ -12,7 +12,9 @@ import { buildDir, freePort, startSession } from './harness.mjs';
 
 function settingsTool(configDir, args, input) {
   const result = spawnSync(join(buildDir, 'tools/settings/qm73-dealer-settings'), args, {
-    input, env: { ...process.env, QM73_DEALER_CONFIG_DIR: configDir }, encoding: 'utf8',
+    input,
+    env: { ...process.env, QM73_DEALER_CONFIG_DIR: configDir },
+    encoding: 'utf8',
   });
   assert.equal(result.status, 0, result.stderr);
 }
@@ -21,7 +23,8 @@ function settingsTool(configDir, args, input) {
 function startStandin(configDir, program, port, children) {
   return new Promise((resolve, reject) => {
     const child = spawn(join(buildDir, 'tools/standin', program), ['--port', String(port)], {
-      env: { ...process.env, QM73_DEALER_CONFIG_DIR: configDir }, stdio: ['ignore', 'pipe', 'inherit'],
+      env: { ...process.env, QM73_DEALER_CONFIG_DIR: configDir },
+      stdio: ['ignore', 'pipe', 'inherit'],
     });
     children.push(child);
     child.once('error', reject);
@@ -40,8 +43,11 @@ export async function startStandins() {
   settingsTool(configDir, ['set', 'apiCipherKey'], randomBytes(16).toString('hex'));
   settingsTool(configDir, ['set', 'access_token'], randomBytes(24).toString('hex'));
   settingsTool(configDir, ['set', 'apiUrl', `http://127.0.0.1:${issuingPort}/qrcodeapi`]);
-  settingsTool(configDir, ['set', 'printServiceUrl',
-    `http://127.0.0.1:${printPort}/wp-content/plugins/qm73-lottoQRCode/getQRCode_V4.php`]);
+  settingsTool(configDir, [
+    'set',
+    'printServiceUrl',
+    `http://127.0.0.1:${printPort}/wp-content/plugins/qm73-lottoQRCode/getQRCode_V4.php`,
+  ]);
   await startStandin(configDir, 'qm73-issuing-standin', issuingPort, children);
   await startStandin(configDir, 'qm73-print-standin', printPort, children);
   process.env.QM73_DEALER_CONFIG_DIR = configDir; // the development server reads it

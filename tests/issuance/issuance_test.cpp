@@ -11,8 +11,8 @@
 #include "issuance/file_secret_store.h"
 #include "issuance/lotto_data.h"
 #include "issuance/open_api_client.h"
-#include "issuance/service_settings.h"
 #include "issuance/qr_code_service.h"
+#include "issuance/service_settings.h"
 #include "serving_issuing_standin.h"
 
 namespace qm73 {
@@ -157,9 +157,11 @@ TEST_F(IssuanceTest, EveryKindOfAnswerEndsAsTheCallerExpects) {
       continue;
     }
     ASSERT_FALSE(result) << fault;
-    if (c.exact) EXPECT_EQ(result.error(), c.error) << fault;
-    else EXPECT_TRUE(result.error().starts_with(c.error) && result.error().size() > c.error.size())
-        << fault << ": " << result.error();
+    if (c.exact)
+      EXPECT_EQ(result.error(), c.error) << fault;
+    else
+      EXPECT_TRUE(result.error().starts_with(c.error) && result.error().size() > c.error.size())
+          << fault << ": " << result.error();
   }
 }
 
@@ -178,11 +180,10 @@ TEST_F(IssuanceTest, ASlowAnswerNeitherBlocksTheUiThreadNorTimesOut) {
   std::vector<std::string> order;  // touched only on the UI thread
   std::promise<std::thread::id> settled;
   ui_.post([&] {
-    service_->genQRCode({.lottoType = "649", .numberPerDraw = 10, .draws = lines649(10)},
-                        [&](ApiResult result) {
-                          order.push_back(result ? "payloads" : result.error());
-                          settled.set_value(std::this_thread::get_id());
-                        });
+    service_->genQRCode({.lottoType = "649", .numberPerDraw = 10, .draws = lines649(10)}, [&](ApiResult result) {
+      order.push_back(result ? "payloads" : result.error());
+      settled.set_value(std::this_thread::get_id());
+    });
   });
   ui_.post([&order] { order.push_back("ui still running"); });
   const auto completedOn = settled.get_future().get();
@@ -259,9 +260,9 @@ TEST_F(IssuanceTest, TheProgramsClientComesFromTheCounterConfiguration) {
   ASSERT_TRUE(saveAddressSetting(config, kApiUrlName, issuing_.baseUrl()));
   const auto client = openApiClient();
   ASSERT_TRUE(client) << client.error();
-  const auto result = (*client)->post(kGenQrCodePath, issuanceBody({.lottoType = "539", .numberPerDraw = 10,
-                                                                     .draws = {{{1, 2, 3, 4, 5}, {}, {}}}}),
-                                      true);
+  const auto result = (*client)->post(
+      kGenQrCodePath, issuanceBody({.lottoType = "539", .numberPerDraw = 10, .draws = {{{1, 2, 3, 4, 5}, {}, {}}}}),
+      true);
   ASSERT_TRUE(result) << result.error();
   EXPECT_EQ(*result, Json::array({"QM73|539|1|1|0102030405"}));
 
@@ -275,9 +276,10 @@ TEST(IssuanceTls, RefusesACertificateItCannotVerify) {
   const testing::TempDirectory files;
   const auto certificate = files.path() / "cert.pem";
   const auto privateKey = files.path() / "key.pem";
-  const std::string generate = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost "
-                               "-addext subjectAltName=DNS:localhost,IP:127.0.0.1 -keyout '" +
-                               privateKey.string() + "' -out '" + certificate.string() + "' 2>/dev/null";
+  const std::string generate =
+      "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost "
+      "-addext subjectAltName=DNS:localhost,IP:127.0.0.1 -keyout '" +
+      privateKey.string() + "' -out '" + certificate.string() + "' 2>/dev/null";
   ASSERT_EQ(std::system(generate.c_str()), 0);
 
   standin::IssuingStandin standin({*parseCipherKey(kStandinKeyHex), kStandinToken},

@@ -40,8 +40,14 @@ TEST(IssuanceBody, MembersInTheServiceOrderWithDefaults) {
 }
 
 TEST(IssuanceBody, GivenValuesGoOutUnchanged) {
-  const QrCodeRequest request{.version = "4", .lottoType = "6492", .multiperiod = 10, .futureDraws = 2,
-                              .numberPerDraw = 5, .multiplier = 3, .subtype = 4, .draws = {}};
+  const QrCodeRequest request{.version = "4",
+                              .lottoType = "6492",
+                              .multiperiod = 10,
+                              .futureDraws = 2,
+                              .numberPerDraw = 5,
+                              .multiplier = 3,
+                              .subtype = 4,
+                              .draws = {}};
   EXPECT_EQ(issuanceBody(request).dump(),
             R"({"version":"4","game_type":"6492","multiperiod":10,"future_draw":2,"number_per_draw":5,)"
             R"("multiplier":3,"subtype":4,"lotto_data":""})");

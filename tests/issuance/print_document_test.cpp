@@ -35,13 +35,13 @@ TEST(PrintDocument, StringifyPrintDraws) {
   for (int n = 1; n <= 16; ++n) sixteen.push_back(n * 3);
   const Case cases[] = {
       {"two 649 lines", {line({1, 5, 12, 23, 34, 49}), line({2, 8, 11, 19, 27, 40})}, "010512233449,020811192740"},
-      {"638 with its second zone after two hyphens", {line({3, 7, 15, 22, 30, 38}, std::vector{4})},
+      {"638 with its second zone after two hyphens",
+       {line({3, 7, 15, 22, 30, 38}, std::vector{4})},
        "030715223038--04"},
       {"11 lines: ten, then the eleventh after \";\"", lines539(11),
        "0102030405,0102030406,0102030407,0102030408,0102030409,0102030410,0102030411,0102030412,"
        "0102030413,0102030414;0102030415"},
-      {"a 16-number system entry is one 32-digit text", {line(sixteen)},
-       "03060912151821242730333639424548"},
+      {"a 16-number system entry is one 32-digit text", {line(sixteen)}, "03060912151821242730333639424548"},
       {"no lines", {}, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(stringifyPrintDraws(c.draws), c.expected) << c.name;
@@ -70,8 +70,14 @@ ParsedDocument parse(const std::string& html) {
     ADD_FAILURE() << "the parser gave no answer: " << output;
     return {};
   }
-  return {parsed["lang"], parsed["charset"], parsed["title"], parsed["method"], parsed["action"], parsed["script"],
-          parsed["hiddenInputs"].get<std::vector<std::pair<std::string, std::string>>>(), parsed["scripts"]};
+  return {parsed["lang"],
+          parsed["charset"],
+          parsed["title"],
+          parsed["method"],
+          parsed["action"],
+          parsed["script"],
+          parsed["hiddenInputs"].get<std::vector<std::pair<std::string, std::string>>>(),
+          parsed["scripts"]};
 }
 
 constexpr const char* kPrintServiceUrl = "https://print.example/wp-content/plugins/qm73-lottoQRCode/getQRCode_V4.php";
@@ -116,8 +122,8 @@ TEST(PrintDocument, ValuesFromOutsideCannotBreakOutOfTheirAttributes) {
   // A payload that would close the attribute and the form and start a script of its own.
   const std::string hostile = R"x(A"B&C<D>'E" onfocus="alert(1)"><script>alert(2)</script>)x";
   const std::string hostileUrl = R"x(https://print.example/a?x=1&y="2")x";
-  const auto html = buildPrintDocument("638", {hostile, "&amp;"}, {line({3, 7, 15, 22, 30, 38}, std::vector{4})},
-                                       hostileUrl);
+  const auto html =
+      buildPrintDocument("638", {hostile, "&amp;"}, {line({3, 7, 15, 22, 30, 38}, std::vector{4})}, hostileUrl);
   const auto parsed = parse(html);
   EXPECT_EQ(parsed.action, hostileUrl);
   ASSERT_EQ(parsed.hiddenInputs.size(), 4u) << html;

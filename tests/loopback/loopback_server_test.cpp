@@ -22,7 +22,8 @@ bool endsAfterStop(LoopbackServer& server, std::future<void>& serving) {
 
 std::unique_ptr<LoopbackServer> boundServer() {
   auto server = std::make_unique<LoopbackServer>(std::make_unique<httplib::Server>());
-  server->routes().Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("up", "text/plain"); });
+  server->routes().Get("/",
+                       [](const httplib::Request&, httplib::Response& res) { res.set_content("up", "text/plain"); });
   EXPECT_TRUE(server->bind(0));
   return server;
 }

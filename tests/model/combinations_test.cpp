@@ -35,8 +35,8 @@ TEST(CombinationCount, ExactValues) {
     long long n, k;
     std::uint64_t count;
   };
-  const Case cases[] = {{49, 6, 13983816}, {16, 6, 8008}, {5, 0, 1},  {0, 0, 1}, {3, 5, 0},
-                        {38, 6, 2760681},  {39, 5, 575757}, {67, 33, 14226520737620288370ULL},
+  const Case cases[] = {{49, 6, 13983816}, {16, 6, 8008},    {5, 0, 1},       {0, 0, 1},
+                        {3, 5, 0},         {38, 6, 2760681}, {39, 5, 575757}, {67, 33, 14226520737620288370ULL},
                         {-2, -2, 1},       {-3, 2, 0}};
   for (const auto& c : cases) EXPECT_EQ(combinationCount(c.n, c.k), c.count) << c.n << " " << c.k;
 }

@@ -12,9 +12,8 @@ TEST(GameTable, HoldsTheFiveGamesInSelectorOrder) {
     int numbers, select, systemMax, cost;
   };
   const Row expected[] = {
-      {"649", "大樂透", 49, 6, 16, 50},    {"638", "威力彩", 38, 6, 16, 100},
-      {"539", "今彩539", 39, 5, 16, 50},   {"6492", "49樂合彩", 49, -1, 10, 25},
-      {"5392", "39樂合彩", 39, -1, 10, 25},
+      {"649", "大樂透", 49, 6, 16, 50},     {"638", "威力彩", 38, 6, 16, 100},    {"539", "今彩539", 39, 5, 16, 50},
+      {"6492", "49樂合彩", 49, -1, 10, 25}, {"5392", "39樂合彩", 39, -1, 10, 25},
   };
   ASSERT_EQ(LOTTO_CONSTANTS.size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {

@@ -20,7 +20,9 @@ using testing::consecutiveGroups;
 
 GroupsPackageInputs inputs(Groups groups, int selectCount, std::vector<bool> isRequired = {},
                            std::optional<Zone2Choice> zone2 = std::nullopt) {
-  return {.groups = std::move(groups), .isRequired = std::move(isRequired), .selectCount = selectCount,
+  return {.groups = std::move(groups),
+          .isRequired = std::move(isRequired),
+          .selectCount = selectCount,
           .zone2 = std::move(zone2)};
 }
 

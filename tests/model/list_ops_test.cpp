@@ -13,8 +13,8 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using ::testing::UnorderedElementsAreArray;
 using testing::ScriptedSource;
+using ::testing::UnorderedElementsAreArray;
 
 TEST(ListOps, RangeInclusive) {
   EXPECT_THAT(rangeInclusive(1, 8), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
@@ -29,8 +29,9 @@ TEST(ListOps, RandomMapsTheUnitIntervalOntoTheBounds) {
   };
   const double justBelowOne = 1.0 - 0x1.0p-53;
   const Case cases[] = {
-      {3, 3, 0.99, 3},         {1, 8, 0.0, 1},          {1, 8, justBelowOne, 8},  {8, 1, 0.0, 1},
-      {8, 1, justBelowOne, 8}, {0, 13983815, justBelowOne, 13983815},           {0, 9, 0.5, 5},
+      {3, 3, 0.99, 3}, {1, 8, 0.0, 1},          {1, 8, justBelowOne, 8},
+      {8, 1, 0.0, 1},  {8, 1, justBelowOne, 8}, {0, 13983815, justBelowOne, 13983815},
+      {0, 9, 0.5, 5},
   };
   for (const auto& c : cases) {
     ScriptedSource source({c.u});

@@ -1,14 +1,13 @@
 #include "qr/png_image.h"
 
 #include <gtest/gtest.h>
-
-#include <cstring>
-
 #include <openssl/evp.h>
 #include <png.h>
 
-#include "qr/qrcode_image.h"
+#include <cstring>
+
 #include "qr/qr_symbol.h"
+#include "qr/qrcode_image.h"
 
 namespace qm73 {
 namespace {
@@ -29,8 +28,8 @@ std::vector<std::uint8_t> readGray(const std::vector<std::uint8_t>& png, int& wi
 
 std::vector<std::uint8_t> base64Decode(std::string_view text) {
   std::vector<std::uint8_t> bytes(text.size() / 4 * 3);
-  const int n = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                static_cast<int>(text.size()));
+  const int n =
+      EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
   if (n < 0) return {};
   const auto padding = static_cast<std::size_t>(std::count(text.end() - 2, text.end(), '='));
   bytes.resize(static_cast<std::size_t>(n) - padding);

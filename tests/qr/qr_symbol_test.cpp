@@ -130,7 +130,8 @@ TEST(QrSymbol, TextsThatCannotBeEncoded) {
 TEST(QrSymbol, SameModulesAsTheLibraryAtEveryVersion) {
   constexpr std::string_view kLowerCase = "abcdefghijklmnopqrstuvwxyz";
   for (int version = 1; version <= 40; ++version) {
-    const auto bytesHeld = static_cast<std::size_t>(levelLBlockLayout(version).dataCodewords() - (version < 10 ? 2 : 3));
+    const auto bytesHeld =
+        static_cast<std::size_t>(levelLBlockLayout(version).dataCodewords() - (version < 10 ? 2 : 3));
     const auto seed = static_cast<unsigned>(version);
     const auto mixed = patternText(kDigits, bytesHeld / 3, seed) + patternText(kAlphanumeric, bytesHeld / 4, seed) +
                        patternText(kBase64, bytesHeld / 4, seed) + "彩";

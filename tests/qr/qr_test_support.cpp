@@ -1,8 +1,8 @@
 #include "qr_test_support.h"
 
-#include <string>
-
 #include <ZXing/ReadBarcode.h>
+
+#include <string>
 
 namespace qm73::testing {
 
@@ -26,7 +26,6 @@ std::vector<qrcodegen::QrSegment> librarySegments(std::string_view text, const S
   return segments;
 }
 
-
 ModuleMatrix libraryModules(const qrcodegen::QrCode& code) {
   ModuleMatrix modules(code.getSize());
   for (int row = 0; row < modules.size; ++row)
@@ -49,8 +48,8 @@ DrawnImage drawModules(const ModuleMatrix& modules, int pixelsPerModule) {
       const int col = x / pixelsPerModule - 4;
       const bool inside = row >= 0 && col >= 0 && row < modules.size && col < modules.size;
       if (inside && modules.at(row, col) != 0)
-        image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.side) +
-                     static_cast<std::size_t>(x)] = 0x00;
+        image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.side) + static_cast<std::size_t>(x)] =
+            0x00;
     }
   return image;
 }

@@ -5,11 +5,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <qrcodegen/qrcodegen.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <qrcodegen/qrcodegen.hpp>
 
 #include "qr/module_matrix.h"
 #include "qr/segmentation.h"

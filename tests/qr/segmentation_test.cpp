@@ -17,8 +17,8 @@ using Mode = SegmentMode;
 std::string describe(const std::vector<PlannedSegment>& segments) {
   std::string text;
   for (const auto& s : segments)
-    text += "[" + std::string("NAB").substr(static_cast<std::size_t>(s.mode), 1) + " " +
-            std::to_string(s.begin) + "," + std::to_string(s.end) + ")";
+    text += "[" + std::string("NAB").substr(static_cast<std::size_t>(s.mode), 1) + " " + std::to_string(s.begin) + "," +
+            std::to_string(s.end) + ")";
   return text;
 }
 
@@ -35,18 +35,31 @@ TEST(Segmentation, TellingCases) {
   const Case cases[] = {
       {"digits only", "0123456789", kVersionRanges[0], {{Mode::numeric, 0, 10}}, 4 + 10 + 34},
       {"a short digit run stays inside alphanumeric: 96 bits against 113 split",
-       "HELLO12345WORLD", kVersionRanges[0], {{Mode::alphanumeric, 0, 15}}, 4 + 9 + 83},
+       "HELLO12345WORLD",
+       kVersionRanges[0],
+       {{Mode::alphanumeric, 0, 15}},
+       4 + 9 + 83},
       {"a long digit run goes numeric: 129 bits against 145 unsplit",
-       "AB" + std::string(20, '7') + "CD", kVersionRanges[0],
-       {{Mode::alphanumeric, 0, 2}, {Mode::numeric, 2, 22}, {Mode::alphanumeric, 22, 24}}, 24 + 81 + 24},
+       "AB" + std::string(20, '7') + "CD",
+       kVersionRanges[0],
+       {{Mode::alphanumeric, 0, 2}, {Mode::numeric, 2, 22}, {Mode::alphanumeric, 22, 24}},
+       24 + 81 + 24},
       {"digits between lower-case letters split off at versions 1-9: 74 bits against 76",
-       "a123456b", kVersionRanges[0],
-       {{Mode::byte, 0, 1}, {Mode::numeric, 1, 7}, {Mode::byte, 7, 8}}, 20 + 34 + 20},
+       "a123456b",
+       kVersionRanges[0],
+       {{Mode::byte, 0, 1}, {Mode::numeric, 1, 7}, {Mode::byte, 7, 8}},
+       20 + 34 + 20},
       {"the same text stays one byte segment from version 10, where byte counts take 16 bits: 84 "
        "against 92",
-       "a123456b", kVersionRanges[1], {{Mode::byte, 0, 8}}, 4 + 16 + 64},
+       "a123456b",
+       kVersionRanges[1],
+       {{Mode::byte, 0, 8}},
+       4 + 16 + 64},
       {"UTF-8 characters are bytes; the alphanumeric run between them is cheaper as bytes",
-       "彩A瑤", kVersionRanges[0], {{Mode::byte, 0, 7}}, 4 + 8 + 56},
+       "彩A瑤",
+       kVersionRanges[0],
+       {{Mode::byte, 0, 7}},
+       4 + 8 + 56},
       {"the empty text has no segments", "", kVersionRanges[0], {}, 0},
   };
   for (const auto& c : cases) {
@@ -73,9 +86,12 @@ int charClass(char c) {
 long long segmentBits(Mode mode, long long n, VersionRange range) {
   const long long header = 4 + characterCountBits(mode, range);
   switch (mode) {
-    case Mode::numeric: return header + 10 * (n / 3) + (n % 3 == 0 ? 0 : n % 3 == 1 ? 4 : 7);
-    case Mode::alphanumeric: return header + 11 * (n / 2) + 6 * (n % 2);
-    case Mode::byte: return header + 8 * n;
+    case Mode::numeric:
+      return header + 10 * (n / 3) + (n % 3 == 0 ? 0 : n % 3 == 1 ? 4 : 7);
+    case Mode::alphanumeric:
+      return header + 11 * (n / 2) + 6 * (n % 2);
+    case Mode::byte:
+      return header + 8 * n;
   }
   return 0;
 }
@@ -95,8 +111,10 @@ Reference referencePlan(const std::string& text, VersionRange range) {
       std::vector<PlannedSegment> segments;
       for (std::size_t i = 0; i < runs.size(); ++i) {
         const auto mode = static_cast<Mode>(modes[i]);
-        if (!segments.empty() && segments.back().mode == mode) segments.back().end = runs[i].second;
-        else segments.push_back({mode, runs[i].first, runs[i].second});
+        if (!segments.empty() && segments.back().mode == mode)
+          segments.back().end = runs[i].second;
+        else
+          segments.push_back({mode, runs[i].first, runs[i].second});
       }
       long long bits = 0;
       for (const auto& s : segments) bits += segmentBits(s.mode, static_cast<long long>(s.end - s.begin), range);
@@ -125,8 +143,10 @@ TEST(Segmentation, MatchesExhaustiveSearchOnRandomRunSequences) {
       previous = kind;
       const auto length = 1 + generator() % 14;
       for (unsigned k = 0; k < length; ++k) {
-        if (kind == 2) text += k % 2 == 0 ? "彩" : "z";
-        else text += alphabets[kind][generator() % alphabets[kind].size()];
+        if (kind == 2)
+          text += k % 2 == 0 ? "彩" : "z";
+        else
+          text += alphabets[kind][generator() % alphabets[kind].size()];
       }
     }
     for (const auto range : kVersionRanges) {

@@ -34,7 +34,9 @@ class HomePageTest : public ::testing::Test {
     if (answer) view_ = answer->at("view");
     return answer;
   }
-  CommandResult select(const std::string& lottoType) { return send({{"op", "selectLottoType"}, {"lottoType", lottoType}}); }
+  CommandResult select(const std::string& lottoType) {
+    return send({{"op", "selectLottoType"}, {"lottoType", lottoType}});
+  }
   CommandResult click(const std::string& tile) { return send({{"op", "clickTile"}, {"tile", tile}}); }
 
   std::vector<std::string> row(std::size_t index) const {
@@ -103,8 +105,7 @@ TEST_F(HomePageTest, PackageTilesMoveForwardWithTheSelectedGame) {
     ASSERT_TRUE(select(c.lottoType));
     const auto answer = click(c.tile);
     ASSERT_TRUE(answer) << c.tile;
-    EXPECT_EQ(answer->at("effects"),
-              Json::array({{{"kind", "navigate"}, {"path", c.path}, {"direction", "forward"}}}))
+    EXPECT_EQ(answer->at("effects"), Json::array({{{"kind", "navigate"}, {"path", c.path}, {"direction", "forward"}}}))
         << c.tile;
     EXPECT_EQ(view_["selectedLottoType"], c.lottoType) << "the home screen keeps its game beneath";
   }

@@ -70,7 +70,10 @@ TEST(PackageAllOrder, EachGameAndVariantMakesItsLinesBetsAndPrice) {
   };
   MersenneSource source(20260206);
   for (const auto& row : rows) {
-    const auto name = std::string(row.game) + (row.variant.plusMode ? " plus " : row.variant.genFullZone2 ? " full " : " plain ") +
+    const auto name = std::string(row.game) +
+                      (row.variant.plusMode       ? " plus "
+                       : row.variant.genFullZone2 ? " full "
+                                                  : " plain ") +
                       std::to_string(row.lineSize);
     const int numbersCount = findGame(row.game)->numbersCount;
     const auto lineCount = static_cast<std::size_t>(row.coveringLines + row.extraLines);
@@ -79,8 +82,8 @@ TEST(PackageAllOrder, EachGameAndVariantMakesItsLinesBetsAndPrice) {
     int extraLinesOverlapping = 0;
     int unsortedRuns = 0;
     for (int run = 0; run < kRuns; ++run) {
-      const auto order = packageAllOrder(row.game, row.variant, {.multiperiod = 1, .lineSize = row.lineSize,
-                                                                 .zone2Choice = std::nullopt}, source);
+      const auto order = packageAllOrder(
+          row.game, row.variant, {.multiperiod = 1, .lineSize = row.lineSize, .zone2Choice = std::nullopt}, source);
       const auto& draws = order.draws;
       ASSERT_TRUE(checkOrder(order)) << name << ": " << checkOrder(order).error();
       ASSERT_EQ(draws.size(), lineCount) << name;
@@ -101,7 +104,8 @@ TEST(PackageAllOrder, EachGameAndVariantMakesItsLinesBetsAndPrice) {
         ++unsortedRuns;
       }
       if (std::string(row.game) != "638") {
-        EXPECT_TRUE(std::ranges::none_of(draws, [](const Draw& draw) { return draw.zone2Numbers.has_value(); })) << name;
+        EXPECT_TRUE(std::ranges::none_of(draws, [](const Draw& draw) { return draw.zone2Numbers.has_value(); }))
+            << name;
       } else if (row.variant.genFullZone2) {
         for (const auto& draw : draws) EXPECT_EQ(draw.zone2Numbers, rangeInclusive(1, ZONE2_COUNT)) << name;
       } else {
@@ -134,7 +138,8 @@ TEST(PackageAllOrder, AChosenSecondZoneNumberStandsOnEveryLine) {
   };
   const Case cases[] = {{kPlain, 6, 3}, {kPlus, 9, 8}, {kPlus, 7, 1}};
   for (const auto& c : cases) {
-    const auto order = packageAllOrder("638", c.variant, {.multiperiod = 1, .lineSize = c.lineSize, .zone2Choice = c.zone2});
+    const auto order =
+        packageAllOrder("638", c.variant, {.multiperiod = 1, .lineSize = c.lineSize, .zone2Choice = c.zone2});
     ASSERT_EQ(order.draws.size(), 8u) << c.lineSize;
     for (const auto& draw : order.draws) EXPECT_EQ(draw.zone2Numbers, Numbers{c.zone2}) << c.lineSize;
   }

@@ -177,9 +177,9 @@ TEST_F(PackageGroupsPageTest, TwoThousandLinesAreAllowedAndOneMoreIsRefusedWithA
   const auto before = refused.view();
   const auto effects = send({{"op", "package"}});
   ASSERT_TRUE(effects.has_value());
-  EXPECT_EQ(*effects, Json::array({{{"kind", "toast"},
-                                    {"message", "抱歉，立柱包牌無法超過2000柱，請減少柱數"},
-                                    {"duration", 2000}}}));
+  EXPECT_EQ(
+      *effects,
+      Json::array({{{"kind", "toast"}, {"message", "抱歉，立柱包牌無法超過2000柱，請減少柱數"}, {"duration", 2000}}}));
   EXPECT_EQ(orders_->waitingCount(), 0u) << "nothing was generated";
   EXPECT_EQ(refused.view(), before);
   EXPECT_EQ(before["packageLabel"], "包牌(2001柱)");

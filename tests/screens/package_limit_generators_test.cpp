@@ -93,7 +93,9 @@ TEST(GenPackageLimit, RefusesWhatCannotBeMade) {
   const Case cases[] = {
       {"one line too many", {6, {}, rangeInclusive(1, 7), std::nullopt, 8}, "所選號碼只能組成7注，不足8注"},
       {"16 of 15", {6, {3, 40}, {1, 2, 9, 17, 25, 33}, std::nullopt, 16}, "所選號碼只能組成15注，不足16注"},
-      {"4000 of 44", {6, {1, 2, 3, 4, 5}, rangeInclusive(6, 49), std::nullopt, 4000}, "所選號碼只能組成44注，不足4000注"},
+      {"4000 of 44",
+       {6, {1, 2, 3, 4, 5}, rangeInclusive(6, 49), std::nullopt, 4000},
+       "所選號碼只能組成44注，不足4000注"},
       {"主支 fill a line", {5, {1, 2, 3, 4, 5}, {6, 7}, std::nullopt, 1}, "主支號碼數量須小於開獎球號數量"},
       {"638 without zone 2", {6, {}, rangeInclusive(1, 10), Numbers{}, 1}, "請選擇第二區號碼"},
   };
@@ -127,9 +129,11 @@ TEST(GenPackageAllWithRequired, PlaysEveryOtherNumberOnceAndTheTopUpTwice) {
     std::map<int, int> plays;
     for (const auto& line : *lines) {
       ASSERT_EQ(line.numbers.size(), static_cast<std::size_t>(c.pick.selectCount)) << c.name;
-      EXPECT_TRUE(std::equal(c.pick.fixed.begin(), c.pick.fixed.end(), line.numbers.begin())) << c.name << ": fixed first";
+      EXPECT_TRUE(std::equal(c.pick.fixed.begin(), c.pick.fixed.end(), line.numbers.begin()))
+          << c.name << ": fixed first";
       EXPECT_EQ(std::set<int>(line.numbers.begin(), line.numbers.end()).size(), line.numbers.size()) << c.name;
-      for (auto n = line.numbers.begin() + static_cast<std::ptrdiff_t>(c.pick.fixed.size()); n != line.numbers.end(); ++n) {
+      for (auto n = line.numbers.begin() + static_cast<std::ptrdiff_t>(c.pick.fixed.size()); n != line.numbers.end();
+           ++n) {
         ++plays[*n];
       }
       EXPECT_EQ(line.zone2Numbers, c.pick.zone2 ? std::optional<Numbers>(Numbers{4}) : std::nullopt) << c.name;

@@ -54,8 +54,7 @@ class PackageSmartPageTest : public ::testing::Test {
   // drawn, the UI thread running what the worker posts back.
   Json awaitChange() {
     std::optional<CommandResult> settled;
-    registry_->awaitChange(id_, version_,
-                           Reply([&settled](CommandResult result) { settled = std::move(result); }));
+    registry_->awaitChange(id_, version_, Reply([&settled](CommandResult result) { settled = std::move(result); }));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!settled && std::chrono::steady_clock::now() < deadline) {
       if (ui_.runPending() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -305,9 +304,11 @@ TEST_F(PackageSmartPageTest, RandomPickAsksForACountAndPicksThatManyMainNumbers)
     std::size_t picked;
   };
   const Case cases[] = {
-      {"", "選號數量輸入錯誤", 3},     {"0", "選號數量輸入錯誤", 3},    {"-4", "選號數量輸入錯誤", 3},
-      {"0.5", "選號數量輸入錯誤", 3},  {"十", "選號數量輸入錯誤", 3},   {"39", "選號數量不得大於總球號數", 3},
-      {"12", nullptr, 12},             {" 7.9 ", nullptr, 7},           {"38", nullptr, 38},
+      {"", "選號數量輸入錯誤", 3},   {"0", "選號數量輸入錯誤", 3},
+      {"-4", "選號數量輸入錯誤", 3}, {"0.5", "選號數量輸入錯誤", 3},
+      {"十", "選號數量輸入錯誤", 3}, {"39", "選號數量不得大於總球號數", 3},
+      {"12", nullptr, 12},           {" 7.9 ", nullptr, 7},
+      {"38", nullptr, 38},
   };
   for (const auto& c : cases) {
     const auto answer = send({{"op", "selectRandomAlertDismiss"}, {"value", c.typed}});

@@ -38,13 +38,11 @@ TEST_F(PackageSystemPageTest, EnablesPackagingOverEachGamesRange) {
     bool enabled;
   };
   const Case cases[] = {
-      {"649", 0, 6, 0, false}, {"649", 0, 7, 0, true},   {"649", 0, 16, 0, true},
-      {"539", 0, 5, 0, false}, {"539", 0, 6, 0, true},
-      {"638", 0, 6, 1, false}, {"638", 0, 6, 2, true},   {"638", 0, 7, 0, false},
-      {"638", 0, 7, 1, true},  {"638", 0, 16, 8, true},  {"638", 0, 5, 8, false},
-      {"6492", 2, 2, 0, false}, {"6492", 2, 3, 0, true}, {"6492", 4, 3, 0, false},
-      {"6492", 4, 4, 0, false}, {"6492", 4, 5, 0, true}, {"5392", 3, 4, 0, true},
-      {"5392", 3, 10, 0, true},
+      {"649", 0, 6, 0, false}, {"649", 0, 7, 0, true},   {"649", 0, 16, 0, true},  {"539", 0, 5, 0, false},
+      {"539", 0, 6, 0, true},  {"638", 0, 6, 1, false},  {"638", 0, 6, 2, true},   {"638", 0, 7, 0, false},
+      {"638", 0, 7, 1, true},  {"638", 0, 16, 8, true},  {"638", 0, 5, 8, false},  {"6492", 2, 2, 0, false},
+      {"6492", 2, 3, 0, true}, {"6492", 4, 3, 0, false}, {"6492", 4, 4, 0, false}, {"6492", 4, 5, 0, true},
+      {"5392", 3, 4, 0, true}, {"5392", 3, 10, 0, true},
   };
   for (const auto& c : cases) {
     auto& screen = open(c.game);

@@ -12,7 +12,9 @@ Draw line(std::vector<int> numbers, std::optional<std::vector<int>> zone2 = std:
   return Draw{std::move(numbers), std::move(zone2), std::nullopt};
 }
 
-std::vector<Draw> repeat(const Draw& draw, int count) { return std::vector<Draw>(static_cast<std::size_t>(count), draw); }
+std::vector<Draw> repeat(const Draw& draw, int count) {
+  return std::vector<Draw>(static_cast<std::size_t>(count), draw);
+}
 
 QrcodeResultInputs order(LottoType lottoType, int multiperiod, std::vector<Draw> draws, bool isSystem = false,
                          std::optional<int> subtype = std::nullopt, std::optional<int> multiplier = std::nullopt) {
@@ -27,19 +29,40 @@ TEST(QrcodeResultOrder, WorkedTotalsAndHeadings) {
     OrderHeading heading;
   };
   const Case cases[] = {
-      {"649, 12 plain lines", order("649", 1, repeat(line({1, 2, 3, 4, 5, 6}), 12)), 12, 600, {2, "球號( 12注 1期 共600元 )"}},
+      {"649, 12 plain lines",
+       order("649", 1, repeat(line({1, 2, 3, 4, 5, 6}), 12)),
+       12,
+       600,
+       {2, "球號( 12注 1期 共600元 )"}},
       {"649, 12 plain lines over 2 draws: every total doubles",
-       order("649", 2, repeat(line({1, 2, 3, 4, 5, 6}), 12)), 12, 1200, {2, "球號( 12注 2期 共1200元 )"}},
-      {"649, a system entry of 8 numbers over 2 draws", order("649", 2, {line({1, 2, 3, 4, 5, 6, 7, 8})}, true), 28, 2800,
+       order("649", 2, repeat(line({1, 2, 3, 4, 5, 6}), 12)),
+       12,
+       1200,
+       {2, "球號( 12注 2期 共1200元 )"}},
+      {"649, a system entry of 8 numbers over 2 draws",
+       order("649", 2, {line({1, 2, 3, 4, 5, 6, 7, 8})}, true),
+       28,
+       2800,
        {2, "球號(系統 28注 2期 共2800元 )"}},
       {"638, a system entry of 7 numbers with zone-2 numbers 2 and 5",
-       order("638", 1, {line({1, 2, 3, 4, 5, 6, 7}, std::vector{2, 5})}, true), 14, 1400, {2, "球號(系統 14注 1期 共1400元 )"}},
+       order("638", 1, {line({1, 2, 3, 4, 5, 6, 7}, std::vector{2, 5})}, true),
+       14,
+       1400,
+       {2, "球號(系統 14注 1期 共1400元 )"}},
       {"638, full coverage with the full second zone",
-       order("638", 1, repeat(line({1, 2, 3, 4, 5, 6}, std::vector{1, 2, 3, 4, 5, 6, 7, 8}), 7), true), 56, 5600,
+       order("638", 1, repeat(line({1, 2, 3, 4, 5, 6}, std::vector{1, 2, 3, 4, 5, 6, 7, 8}), 7), true),
+       56,
+       5600,
        {2, "球號(系統 56注 1期 共5600元 )"}},
-      {"6492, 二合, 1倍, a system entry of 6 numbers", order("6492", 1, {line({1, 2, 3, 4, 5, 6})}, true, 2, 1), 15, 375,
+      {"6492, 二合, 1倍, a system entry of 6 numbers",
+       order("6492", 1, {line({1, 2, 3, 4, 5, 6})}, true, 2, 1),
+       15,
+       375,
        {4, "球號(系統 二合 1倍 15注 1期 共375元)"}},
-      {"5392, 三合, 3倍, 10 plain lines", order("5392", 1, repeat(line({1, 2, 3}), 10), false, 3, 3), 10, 750,
+      {"5392, 三合, 3倍, 10 plain lines",
+       order("5392", 1, repeat(line({1, 2, 3}), 10), false, 3, 3),
+       10,
+       750,
        {4, "球號( 三合 3倍 10注 1期 共750元)"}},
       {"no lines", order("539", 1, {}), 0, 0, {2, "球號( 0注 1期 共0元 )"}},
   };

@@ -68,7 +68,8 @@ class QrcodeResultPageTest : public ::testing::Test {
   // Hands the order over as a package screen does and opens the result screen on it.
   Json open(QrcodeResultInputs order) {
     const auto handedOver = orders_.handOver(std::move(order));
-    const auto opened = call(table_, "screen.open", {{"screen", "qrcode-result"}, {"args", {{"order", handedOver["order"]}}}});
+    const auto opened =
+        call(table_, "screen.open", {{"screen", "qrcode-result"}, {"args", {{"order", handedOver["order"]}}}});
     EXPECT_TRUE(opened) << opened.error().message;
     return opened ? *opened : Json();
   }
@@ -150,8 +151,7 @@ TEST_F(QrcodeResultPageTest, ElevenLinesIssueOnceAndShowTwoPages) {
 }
 
 TEST_F(QrcodeResultPageTest, SeveralPeriodsWarnFirstAndMultiplyTheTotal) {
-  const auto opened =
-      open({"5392", 2, {{{3, 1, 2}, std::nullopt, std::nullopt}}, false, 3, 3});
+  const auto opened = open({"5392", 2, {{{3, 1, 2}, std::nullopt, std::nullopt}}, false, 3, 3});
   EXPECT_EQ(opened["effects"], Json::parse(R"([{"kind":"alert","header":"注意","message":
       "由於本APP無法取得台彩多期投注的期數參數，請在使用前自行確認最大投注期數，可使用台彩官方APP或投注機進行確認。若因使用多期投注功能而導致不可預期的錯誤，本APP概不負責。",
       "button":"我了解了"}])"));
@@ -171,9 +171,10 @@ TEST_F(QrcodeResultPageTest, FailuresShowTheErrorDialogAndKeepThePagesHidden) {
   const Case cases[] = {
       {Fault::oneTextTooFew, Json::parse(R"([{"kind":"log","line":"drawChunks.length !== qrcodeStrings.length"},
           {"kind":"alert","header":"錯誤","message":"無法產生QR Code: 無法產生QR Code","button":"OK"}])")},
-      {Fault::statusWithMessage,
-       Json::array({{{"kind", "alert"}, {"header", "錯誤"},
-                     {"message", std::string("無法產生QR Code: ") + standin::kFaultMessage}, {"button", "OK"}}})},
+      {Fault::statusWithMessage, Json::array({{{"kind", "alert"},
+                                               {"header", "錯誤"},
+                                               {"message", std::string("無法產生QR Code: ") + standin::kFaultMessage},
+                                               {"button", "OK"}}})},
   };
   for (const auto& c : cases) {
     standin_.misbehave(c.fault);
@@ -272,7 +273,8 @@ TEST_F(QrcodeResultPageTest, AnOrderTheCheckRefusesNeverReachesTheService) {
   auto order = unsortedOrder649(3);
   order.draws[1].numbers[0] = 50;
   const auto handedOver = orders_.handOver(std::move(order));
-  const auto refused = call(table_, "screen.open", {{"screen", "qrcode-result"}, {"args", {{"order", handedOver["order"]}}}});
+  const auto refused =
+      call(table_, "screen.open", {{"screen", "qrcode-result"}, {"args", {{"order", handedOver["order"]}}}});
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.error().message, "無法產生QR Code: 第2注的號碼須在1到49之間");
   EXPECT_TRUE(standin_.received().empty());

@@ -42,15 +42,16 @@ class ScreenRegistryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     auto registry = std::make_shared<ScreenRegistry>(ui_);
-    registry->addKind("issuing", [this](const Json& args, ScreenUpdater updater)
-                                     -> std::expected<std::unique_ptr<Screen>, BridgeError> {
-      const int lines = args.at("lines").get<int>();
-      if (lines < 1) return std::unexpected(BridgeError{error_code::kBadArguments, "no lines"});
-      auto screen = std::make_unique<IssuingScreen>(lines);
-      opened_ = screen.get();
-      updater_.emplace(std::move(updater));
-      return screen;
-    });
+    registry->addKind(
+        "issuing",
+        [this](const Json& args, ScreenUpdater updater) -> std::expected<std::unique_ptr<Screen>, BridgeError> {
+          const int lines = args.at("lines").get<int>();
+          if (lines < 1) return std::unexpected(BridgeError{error_code::kBadArguments, "no lines"});
+          auto screen = std::make_unique<IssuingScreen>(lines);
+          opened_ = screen.get();
+          updater_.emplace(std::move(updater));
+          return screen;
+        });
     registry_ = registry;
     registerScreenCommands(table_, std::move(registry));
   }
@@ -72,7 +73,8 @@ class ScreenRegistryTest : public ::testing::Test {
   }
 
   void postFromWorker(ScreenUpdater::Update update) {
-    std::thread worker([updater = *updater_, update = std::move(update)]() mutable { updater.post(std::move(update)); });
+    std::thread worker(
+        [updater = *updater_, update = std::move(update)]() mutable { updater.post(std::move(update)); });
     worker.join();
   }
 

@@ -38,8 +38,11 @@ TEST(TemporaryDocuments, AnswersNothingForAddressesItNeverGave) {
   TemporaryDocuments documents;
   const auto path = documents.publish("text/plain", "x");
   ASSERT_TRUE(path.has_value());
-  const std::string misses[] = {"/temporary/", "/temporary/00000000000000000000000000000000",
-                                path->substr(0, path->size() - 1), *path + "/", *path + "0",
+  const std::string misses[] = {"/temporary/",
+                                "/temporary/00000000000000000000000000000000",
+                                path->substr(0, path->size() - 1),
+                                *path + "/",
+                                *path + "0",
                                 "/TEMPORARY/" + path->substr(11)};
   for (const auto& miss : misses) EXPECT_FALSE(documents.take(miss).has_value()) << miss;
   EXPECT_TRUE(documents.take(*path).has_value()) << "misses must not consume the document";

@@ -17,8 +17,8 @@ namespace qm73 {
 namespace {
 
 using ::testing::UnorderedElementsAreArray;
-using wheelgen::TargetEntry;
 using wheelgen::targetEntries;
+using wheelgen::TargetEntry;
 
 constexpr const char* kShippedTable = "www/assets/smart-array.json";
 
@@ -74,8 +74,8 @@ TEST_F(ShippedWheelTable, EveryEntryHasItsCountOrListsItsExcess) {
   }
   RecordProperty("entries_over_count", overList);
   RecordProperty("total_excess_lines", totalExcess);
-  std::cout << "entries above their count: " << (overList.empty() ? "none" : overList) << "total excess "
-            << totalExcess << " lines\n";
+  std::cout << "entries above their count: " << (overList.empty() ? "none" : overList) << "total excess " << totalExcess
+            << " lines\n";
 }
 
 TEST_F(ShippedWheelTable, EveryEntryKeepsItsGuaranteeForEveryDraw) {
@@ -93,8 +93,15 @@ TEST_F(ShippedWheelTable, TellingRowsAreShippedAsTheyAre) {
   };
   const Row rows[] = {
       {6, 7, {7, 5}, {{1, 2, 3, 4, 5, 6}}},
-      {6, 7, {5, 5}, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {1, 2, 3, 4, 6, 7}, {1, 2, 3, 5, 6, 7},
-                      {1, 2, 4, 5, 6, 7}, {1, 3, 4, 5, 6, 7}}},
+      {6,
+       7,
+       {5, 5},
+       {{1, 2, 3, 4, 5, 6},
+        {1, 2, 3, 4, 5, 7},
+        {1, 2, 3, 4, 6, 7},
+        {1, 2, 3, 5, 6, 7},
+        {1, 2, 4, 5, 6, 7},
+        {1, 3, 4, 5, 6, 7}}},
       {6, 8, {3, 3}, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 7, 8}, {1, 2, 5, 6, 7, 8}, {3, 4, 5, 6, 7, 8}}},
       {5, 7, {4, 3}, {{1, 2, 3, 4, 5}, {1, 2, 3, 5, 6}, {1, 3, 4, 6, 7}}},
       {5, 6, {3, 3}, {{1, 2, 3, 4, 5}, {1, 2, 3, 4, 6}, {1, 2, 3, 5, 6}, {1, 2, 4, 5, 6}}},

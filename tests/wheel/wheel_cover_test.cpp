@@ -1,3 +1,5 @@
+#include "model/wheel_cover.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -6,7 +8,6 @@
 
 #include "model/k_combinations.h"
 #include "model/list_ops.h"
-#include "model/wheel_cover.h"
 
 namespace qm73 {
 namespace {

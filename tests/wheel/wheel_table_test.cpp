@@ -1,7 +1,7 @@
+#include "model/wheel_table.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include "model/wheel_table.h"
 
 namespace qm73 {
 namespace {
@@ -26,8 +26,7 @@ TEST(WheelTable, ReadsPoolsAndEntriesInDocumentOrder) {
 
   const auto* lines = table->find(5, 7, {4, 3});
   ASSERT_NE(lines, nullptr);
-  EXPECT_THAT(*lines, ElementsAre(ElementsAre(1, 2, 3, 4, 5), ElementsAre(1, 2, 3, 5, 6),
-                                  ElementsAre(1, 3, 4, 6, 7)));
+  EXPECT_THAT(*lines, ElementsAre(ElementsAre(1, 2, 3, 4, 5), ElementsAre(1, 2, 3, 5, 6), ElementsAre(1, 3, 4, 6, 7)));
   EXPECT_EQ(table->find(5, 7, {3, 3}), nullptr);
   EXPECT_EQ(table->find(6, 8, {7, 5}), nullptr);
 }

@@ -25,8 +25,8 @@ TEST(Wheelgen, SteinerSystemHoldsEveryThreeNumbersOnce) {
 
 TEST(Wheelgen, DisjointUnionKeepsTheGuaranteeByPigeonhole) {
   // Five drawn out of 7 + 7 put three on one side, whose "3,3" design holds all three.
-  const std::vector<WheelLine> side = {{1, 2, 3, 4, 5}, {1, 2, 3, 6, 7}, {1, 4, 5, 6, 7},
-                                       {2, 3, 4, 5, 6}, {2, 3, 4, 5, 7}};
+  const std::vector<WheelLine> side = {
+      {1, 2, 3, 4, 5}, {1, 2, 3, 6, 7}, {1, 4, 5, 6, 7}, {2, 3, 4, 5, 6}, {2, 3, 4, 5, 7}};
   ASSERT_TRUE(checkCoverage(7, {3, 3}, side).covers());
   const auto lines = disjointUnion(side, 7, side);
   EXPECT_THAT(lines.back(), ElementsAre(9, 10, 11, 12, 14));
@@ -37,9 +37,8 @@ TEST(Wheelgen, DisjointUnionKeepsTheGuaranteeByPigeonhole) {
 
 TEST(Wheelgen, PaddingAddsTheFirstMissingLines) {
   const std::vector<WheelLine> design = {{1, 2, 3, 4, 5}, {1, 2, 3, 4, 7}};
-  EXPECT_THAT(padToCount(design, 5, 7, 4),
-              ElementsAre(ElementsAre(1, 2, 3, 4, 5), ElementsAre(1, 2, 3, 4, 7), ElementsAre(1, 2, 3, 4, 6),
-                          ElementsAre(1, 2, 3, 5, 6)));
+  EXPECT_THAT(padToCount(design, 5, 7, 4), ElementsAre(ElementsAre(1, 2, 3, 4, 5), ElementsAre(1, 2, 3, 4, 7),
+                                                       ElementsAre(1, 2, 3, 4, 6), ElementsAre(1, 2, 3, 5, 6)));
   EXPECT_EQ(padToCount(design, 5, 7, 2), design);
 }
 
@@ -69,7 +68,8 @@ TEST(Wheelgen, SearchIsReproducibleAndGivesUpOnImpossibleSizes) {
   const auto second = searchExactSize(shape, {}, 7, SearchSettings{.steps = 200000, .randomSeed = 3});
   ASSERT_TRUE(first && second);
   EXPECT_EQ(first->lines, second->lines);
-  const auto tight = searchExactSize(WheelShape{6, 12, {4, 4}}, {}, 41, SearchSettings{.steps = 200000, .randomSeed = 7});
+  const auto tight =
+      searchExactSize(WheelShape{6, 12, {4, 4}}, {}, 41, SearchSettings{.steps = 200000, .randomSeed = 7});
   ASSERT_TRUE(tight.has_value());
   EXPECT_TRUE(checkCoverage(12, {4, 4}, tight->lines).covers());
   const SearchSettings annealing{.method = LineSearch::annealing, .steps = 200000, .randomSeed = 3};
@@ -111,9 +111,12 @@ TEST(Wheelgen, GroupGeneratorsGenerateGroupsOfTheirOrder) {
     std::size_t order;
   };
   const Case cases[] = {
-      {8, "PSL(2,7), 0 fixed", 168},      {8, "PGL(2,7), 0 fixed", 336},
-      {13, "PSL(2,11), 1 fixed", 660},    {12, "PGL(2,11), 0 fixed", 1320},
-      {13, "AGL(1,13), 0 fixed", 156},    {14, "x -> ax+b over GF(13), a of order dividing 3, 1 fixed", 39},
+      {8, "PSL(2,7), 0 fixed", 168},
+      {8, "PGL(2,7), 0 fixed", 336},
+      {13, "PSL(2,11), 1 fixed", 660},
+      {12, "PGL(2,11), 0 fixed", 1320},
+      {13, "AGL(1,13), 0 fixed", 156},
+      {14, "x -> ax+b over GF(13), a of order dividing 3, 1 fixed", 39},
       {17, "cyclic group of order 5 on 3 copies, 2 fixed", 5},
       {16, "AGL(1,7) on 2 copies, 2 fixed", 42},
   };

@@ -12,9 +12,7 @@ namespace {
 
 constexpr const char* kJsonType = "application/json; charset=utf-8";
 
-std::string dumpJson(const Json& value) {
-  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string dumpJson(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 int statusFor(const BridgeError& error) {
   if (error.code == error_code::kUnknownCommand) return 404;
@@ -54,7 +52,8 @@ void DevServer::routeRequests() {
     const std::string host = req.get_header_value("Host");
     const std::string origin = req.get_header_value("Origin");
     const bool hasOrigin = req.has_header("Origin");
-    if (isOwnLoopbackRequest(host, hasOrigin ? std::optional<std::string_view>(origin) : std::nullopt, server_.port())) {
+    if (isOwnLoopbackRequest(host, hasOrigin ? std::optional<std::string_view>(origin) : std::nullopt,
+                             server_.port())) {
       return httplib::Server::HandlerResponse::Unhandled;
     }
     sendError(res, 403, "forbidden", "only this server's own pages may call it");

@@ -9,9 +9,9 @@
 
 #include "bridge/command_table.h"
 #include "bridge/ui_dispatcher.h"
+#include "loopback_server.h"
 #include "store/asset_store.h"
 #include "store/temporary_documents.h"
-#include "loopback_server.h"
 
 namespace httplib {
 struct Response;

@@ -80,8 +80,8 @@ int show(const ConfigLocation& location, SecretStore& secrets, std::ostream& out
   return 0;
 }
 
-int set(const ConfigLocation& location, SecretStore& secrets, std::span<const std::string_view> rest,
-        std::istream& in, std::ostream& err, bool interactive) {
+int set(const ConfigLocation& location, SecretStore& secrets, std::span<const std::string_view> rest, std::istream& in,
+        std::ostream& err, bool interactive) {
   if (rest.empty()) return usage(err);
   const std::string_view name = rest[0];
   if (isSecretName(name)) {
@@ -96,15 +96,16 @@ int set(const ConfigLocation& location, SecretStore& secrets, std::span<const st
 int clear(const ConfigLocation& location, SecretStore& secrets, std::span<const std::string_view> rest,
           std::ostream& err) {
   if (rest.size() != 1) return usage(err);
-  const auto cleared = isSecretName(rest[0]) ? secrets.clear(rest[0]) : clearAddressSetting(location.directory, rest[0]);
+  const auto cleared =
+      isSecretName(rest[0]) ? secrets.clear(rest[0]) : clearAddressSetting(location.directory, rest[0]);
   if (!cleared) return fail(err, cleared.error());
   return 0;
 }
 
 }  // namespace
 
-int runSettingsTool(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-                    std::ostream& err, bool interactive) {
+int runSettingsTool(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out, std::ostream& err,
+                    bool interactive) {
   if (arguments.empty()) return usage(err);
   const auto location = userConfigLocation();
   if (!location) return fail(err, location.error());

@@ -18,7 +18,7 @@ namespace qm73 {
 
 // Exit status: 0 done, 1 refused or failed, 2 not a command. Secrets are only ever read
 // from in; a prompt goes to err when interactive. No secret is ever written to out or err.
-int runSettingsTool(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-                    std::ostream& err, bool interactive = false);
+int runSettingsTool(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out, std::ostream& err,
+                    bool interactive = false);
 
 }  // namespace qm73

@@ -79,8 +79,9 @@ std::vector<ReceivedRequest> IssuingStandin::received() const {
 }
 
 void IssuingStandin::handle(const httplib::Request& request, httplib::Response& response) {
-  ReceivedRequest record{request.method, request.path, headerOf(request, "Authorization"),
-                         headerOf(request, "Content-Type"), request.body, std::nullopt};
+  ReceivedRequest record{
+      request.method, request.path, headerOf(request, "Authorization"), headerOf(request, "Content-Type"),
+      request.body,   std::nullopt};
   issue(request, response, record);
   std::lock_guard lock(mutex_);
   received_.push_back(std::move(record));
@@ -112,21 +113,32 @@ void IssuingStandin::answer(const std::string& jsonText, httplib::Response& resp
     delay = delay_;
   }
   switch (fault) {
-    case Fault::statusWithMessage: return refuse(response, 503, kFaultMessage);
-    case Fault::statusWithoutMessage: return reply(response, 500, Json{{"code", 500}});
+    case Fault::statusWithMessage:
+      return refuse(response, 503, kFaultMessage);
+    case Fault::statusWithoutMessage:
+      return reply(response, 500, Json{{"code", 500}});
     case Fault::htmlErrorPage:
       response.status = 500;
       return response.set_content("<html><body><h1>500 Internal Server Error</h1></body></html>", "text/html");
-    case Fault::emptyBody: return response.set_content("", kJsonType);
+    case Fault::emptyBody:
+      return response.set_content("", kJsonType);
     case Fault::oneTextTooFew:
       if (!payloads->empty()) payloads->erase(payloads->end() - 1);
       break;
-    case Fault::nonListResult: *payloads = "QM73|not-a-list"; break;
-    case Fault::noResult: return reply(response, 200, Json{{"message", kFaultMessage}});
-    case Fault::droppedConnection: return dropConnection(response);
-    case Fault::delay: std::this_thread::sleep_for(delay); break;
-    case Fault::neverAnswers: return waitUntilStopped();
-    case Fault::none: break;
+    case Fault::nonListResult:
+      *payloads = "QM73|not-a-list";
+      break;
+    case Fault::noResult:
+      return reply(response, 200, Json{{"message", kFaultMessage}});
+    case Fault::droppedConnection:
+      return dropConnection(response);
+    case Fault::delay:
+      std::this_thread::sleep_for(delay);
+      break;
+    case Fault::neverAnswers:
+      return waitUntilStopped();
+    case Fault::none:
+      break;
   }
   reply(response, 200, Json{{"result", std::move(*payloads)}});
 }

@@ -4,8 +4,9 @@
 //
 //   qm73-issuing-standin [--port N]     (default 8101, the build's default apiUrl)
 
-#include <iostream>
 #include <openssl/crypto.h>
+
+#include <iostream>
 #include <string_view>
 
 #include "issuance/config_location.h"

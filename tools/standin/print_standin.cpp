@@ -51,8 +51,8 @@ std::string lineRow(long long number, const std::string& text) {
 
 std::string pageSection(std::size_t index, std::size_t pageCount, const std::string* payload,
                         const std::vector<std::string>& lines, long long firstNumber) {
-  std::string html = "<section class=\"page\"><h2>第" + std::to_string(index + 1) + "頁，共" +
-                     std::to_string(pageCount) + "頁</h2>";
+  std::string html =
+      "<section class=\"page\"><h2>第" + std::to_string(index + 1) + "頁，共" + std::to_string(pageCount) + "頁</h2>";
   if (payload)
     html += "<img alt=\"QR Code\" width=\"275\" height=\"275\" src=\"" + qrcodeImageDataUrl(*payload) + "\">";
   html += "<ol>";
@@ -99,9 +99,8 @@ std::string printablePage(const PrintForm& form) {
 }
 
 PrintStandin::PrintStandin() : server_(std::make_unique<httplib::Server>()) {
-  server_.routes().Post(kPrintPath, [this](const httplib::Request& request, httplib::Response& response) {
-    handle(request, response);
-  });
+  server_.routes().Post(
+      kPrintPath, [this](const httplib::Request& request, httplib::Response& response) { handle(request, response); });
 }
 
 PrintStandin::~PrintStandin() = default;

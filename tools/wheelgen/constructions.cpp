@@ -77,11 +77,10 @@ std::vector<std::pair<TargetEntry, Design>> unionDesigns(const DesignPool& entri
   };
   const auto table = targetEntries();
   const std::pair<const TargetEntry*, std::optional<Design>> unions[] = {
-      {findEntry(table, 6, 49, {6, 3}),
-       unionOf(Half{&steiner, 22, "S(3,6,22) from the extended Golay code"},
-               halfOf(parts, findEntry(partEntries(), 6, 27, {4, 3})))},
-      {findEntry(table, 5, 39, {5, 3}),
-       unionOf(halfOf(entries, findEntry(table, 5, 17, {3, 3})), halfOf(parts, findEntry(partEntries(), 5, 22, {3, 3})))},
+      {findEntry(table, 6, 49, {6, 3}), unionOf(Half{&steiner, 22, "S(3,6,22) from the extended Golay code"},
+                                                halfOf(parts, findEntry(partEntries(), 6, 27, {4, 3})))},
+      {findEntry(table, 5, 39, {5, 3}), unionOf(halfOf(entries, findEntry(table, 5, 17, {3, 3})),
+                                                halfOf(parts, findEntry(partEntries(), 5, 22, {3, 3})))},
       {findEntry(table, 5, 39, {5, 3}),
        unionOf(halfOf(entries, findEntry(table, 5, 19, {3, 3})), halfOf(entries, findEntry(table, 5, 20, {3, 3})))},
   };

@@ -29,8 +29,7 @@ class DesignPool {
 
   // Offers every one of `entries` that a table holds; `howFor` gives each design's provenance.
   template <typename HowFor>
-  std::vector<std::string> offerTable(const WheelTable& table, std::span<const TargetEntry> entries,
-                                      HowFor&& howFor) {
+  std::vector<std::string> offerTable(const WheelTable& table, std::span<const TargetEntry> entries, HowFor&& howFor) {
     std::vector<std::string> refused;
     for (const TargetEntry& entry : entries) {
       const auto* lines = table.find(entry.lineSize, entry.poolSize, entry.guarantee);

@@ -13,7 +13,9 @@ WheelShape shapeOf(const TargetEntry& entry) { return WheelShape{entry.lineSize,
 
 std::uint64_t searchSeed(const TargetEntry& entry, std::size_t size) {
   return ((static_cast<std::uint64_t>(entry.lineSize) * 100 + static_cast<std::uint64_t>(entry.poolSize)) * 100 +
-          static_cast<std::uint64_t>(entry.guarantee.hit1 * 10 + entry.guarantee.hit2)) * 10000 + size;
+          static_cast<std::uint64_t>(entry.guarantee.hit1 * 10 + entry.guarantee.hit2)) *
+             10000 +
+         size;
 }
 
 std::string methodName(const SearchSettings& settings) {

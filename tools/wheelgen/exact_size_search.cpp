@@ -11,8 +11,8 @@ std::optional<SearchOutcome> searchExactSize(const WheelShape& shape, std::span<
   if (masks.size() < lineCount || lineCount == 0) return std::nullopt;
   WorkingDesign design(shape, std::move(masks));
   design.shrinkTo(lineCount);
-  const auto steps = settings.method == LineSearch::tabu ? runTabuSearch(design, settings)
-                                                          : runAnnealing(design, settings);
+  const auto steps =
+      settings.method == LineSearch::tabu ? runTabuSearch(design, settings) : runAnnealing(design, settings);
   if (!steps) return std::nullopt;
   return SearchOutcome{design.lines(), *steps};
 }

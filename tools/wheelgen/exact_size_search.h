@@ -21,13 +21,13 @@ enum class LineSearch { tabu, annealing };
 
 struct SearchSettings {
   LineSearch method = LineSearch::tabu;
-  std::uint64_t steps = 0;         // moves tried at each size
-  std::uint64_t randomSeed = 1;    // same settings and seed, same result
-  std::uint64_t sampledLines = 12; // tabu: lines whose moves are weighed at each step
-  std::uint64_t tabuTenure = 8;    // tabu: a position moved out stays out 1 to 2 times this long
-  double temperature = 0.43;       // annealing: in unmatched sets; a swap leaving d more is kept
-                                   // with probability exp(-d / temperature), so one leaving
-                                   // one more about one time in ten
+  std::uint64_t steps = 0;          // moves tried at each size
+  std::uint64_t randomSeed = 1;     // same settings and seed, same result
+  std::uint64_t sampledLines = 12;  // tabu: lines whose moves are weighed at each step
+  std::uint64_t tabuTenure = 8;     // tabu: a position moved out stays out 1 to 2 times this long
+  double temperature = 0.43;        // annealing: in unmatched sets; a swap leaving d more is kept
+                                    // with probability exp(-d / temperature), so one leaving
+                                    // one more about one time in ten
 };
 
 struct SearchOutcome {

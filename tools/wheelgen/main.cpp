@@ -9,9 +9,9 @@
 #include <string>
 
 #include "constructions.h"
-#include "model/combination_count.h"
 #include "design_pool.h"
 #include "entry_search.h"
+#include "model/combination_count.h"
 #include "padding.h"
 #include "provenance.h"
 #include "table_files.h"
@@ -175,7 +175,8 @@ void printSummary(const DesignPool& pool) {
     const auto count = static_cast<std::size_t>(entry.lineCount);
     if (size == count) ++exact;
     if (size < count) ++padded;
-    if (size > count) ++over, excess += size - count, std::cout << "over " << entryKey(entry) << " +" << size - count << '\n';
+    if (size > count)
+      ++over, excess += size - count, std::cout << "over " << entryKey(entry) << " +" << size - count << '\n';
   }
   std::cout << exact << " exact, " << padded << " padded, " << over << " over by " << excess << " lines\n";
 }
@@ -213,7 +214,8 @@ int run(int argc, char** argv) {
     if (wantsSearch(*options, part, designs.parts, true)) searchEntry(part, designs.parts, options->search, keep);
   }
   for (const TargetEntry& entry : targetEntries()) {
-    if (wantsSearch(*options, entry, designs.entries, false)) searchEntry(entry, designs.entries, options->search, keep);
+    if (wantsSearch(*options, entry, designs.entries, false))
+      searchEntry(entry, designs.entries, options->search, keep);
   }
   if (auto written = writeTable(designs, *options); !written) return std::cerr << written.error() << '\n', 1;
   printSummary(designs.entries);

@@ -23,8 +23,11 @@ std::vector<Mask> subsetsByRank(const SubsetRanks& ranks, int poolSize, int take
 }
 
 MatchCounts::MatchCounts(const WheelShape& shape)
-    : shape_(shape), ranks_(shape.poolSize), count_(ranks_.count(shape.guarantee.hit1), 0),
-      slot_(count_.size(), 0), subsets_(subsetsByRank(ranks_, shape.poolSize, shape.guarantee.hit1)),
+    : shape_(shape),
+      ranks_(shape.poolSize),
+      count_(ranks_.count(shape.guarantee.hit1), 0),
+      slot_(count_.size(), 0),
+      subsets_(subsetsByRank(ranks_, shape.poolSize, shape.guarantee.hit1)),
       pool_(poolMask(shape.poolSize)) {
   uncovered_.reserve(count_.size());
   for (std::size_t rank = 0; rank < count_.size(); ++rank) markUncovered(rank);

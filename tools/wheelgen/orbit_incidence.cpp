@@ -7,7 +7,8 @@ namespace {
 
 Mask imageOf(Mask subset, const Permutation& permutation) {
   Mask image = 0;
-  for (; subset != 0; subset &= subset - 1) image |= bitOf(permutation[static_cast<std::size_t>(std::countr_zero(subset))]);
+  for (; subset != 0; subset &= subset - 1)
+    image |= bitOf(permutation[static_cast<std::size_t>(std::countr_zero(subset))]);
   return image;
 }
 

@@ -14,7 +14,9 @@ namespace {
 class OrbitChoice {
  public:
   explicit OrbitChoice(const OrbitIncidence& incidence)
-      : incidence_(&incidence), matchedBy_(incidence.setOrbitCount(), 0), slot_(incidence.setOrbitCount(), 0),
+      : incidence_(&incidence),
+        matchedBy_(incidence.setOrbitCount(), 0),
+        slot_(incidence.setOrbitCount(), 0),
         chosenAt_(incidence.lineOrbitCount(), kAbsent) {
     for (OrbitId set = 0; set < incidence.setOrbitCount(); ++set) markUnmatched(set);
   }

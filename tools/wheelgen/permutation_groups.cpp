@@ -46,9 +46,9 @@ DomainGroup cyclic(int m) {
 // x -> a x + b over GF(q), a in the subgroup of order `order` of the multiplicative group.
 DomainGroup affine(int q, int order) {
   const int a = power(primitiveRoot(q), (q - 1) / order, q);
-  std::string name = order == q - 1 ? "AGL(1," + std::to_string(q) + ")"
-                                    : "x -> ax+b over GF(" + std::to_string(q) + "), a of order dividing " +
-                                          std::to_string(order);
+  std::string name = order == q - 1
+                         ? "AGL(1," + std::to_string(q) + ")"
+                         : "x -> ax+b over GF(" + std::to_string(q) + "), a of order dividing " + std::to_string(order);
   return {name, q, {mapOf(q, [q](int x) { return (x + 1) % q; }), mapOf(q, [q, a](int x) { return a * x % q; })}};
 }
 

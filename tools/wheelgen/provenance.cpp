@@ -31,8 +31,8 @@ std::expected<void, std::string> writeProvenance(const std::string& path, const 
   std::ofstream file(path, std::ios::trunc);
   file << kHeader << '\n';
   for (const ProvenanceRow& row : rows) {
-    file << row.entry << '\t' << row.required << '\t' << row.shipped << '\t'
-         << std::max(0, row.shipped - row.required) << '\t' << row.how << '\n';
+    file << row.entry << '\t' << row.required << '\t' << row.shipped << '\t' << std::max(0, row.shipped - row.required)
+         << '\t' << row.how << '\n';
   }
   if (!file) return std::unexpected("cannot write " + path);
   return {};

@@ -20,8 +20,11 @@ struct Move {
 class TabuSearch {
  public:
   TabuSearch(WorkingDesign& design, const SearchSettings& settings)
-      : design_(design), settings_(settings), poolSize_(static_cast<std::size_t>(design.shape().poolSize)),
-        tabuUntil_(design.size() * poolSize_, 0), random_(settings.randomSeed) {}
+      : design_(design),
+        settings_(settings),
+        poolSize_(static_cast<std::size_t>(design.shape().poolSize)),
+        tabuUntil_(design.size() * poolSize_, 0),
+        random_(settings.randomSeed) {}
 
   std::optional<std::uint64_t> run() {
     const MatchCounts& counts = design_.counts();

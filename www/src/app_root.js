@@ -7,14 +7,26 @@ import { createScreenStack } from './screen_stack.js';
 
 const ROUTES = [
   { url: '/home', component: 'app-home', load: () => import('./views/home_page.js') },
-  { url: '/package-system/:lottoType', component: 'app-package-system',
-    load: () => import('./views/package_system_page.js') },
-  { url: '/package-limit/:lottoType', component: 'app-package-limit',
-    load: () => import('./views/package_limit_page.js') },
-  { url: '/package-smart/:lottoType', component: 'app-package-smart',
-    load: () => import('./views/package_smart_page.js') },
-  { url: '/package-groups/:lottoType', component: 'app-package-groups',
-    load: () => import('./views/package_groups_page.js') },
+  {
+    url: '/package-system/:lottoType',
+    component: 'app-package-system',
+    load: () => import('./views/package_system_page.js'),
+  },
+  {
+    url: '/package-limit/:lottoType',
+    component: 'app-package-limit',
+    load: () => import('./views/package_limit_page.js'),
+  },
+  {
+    url: '/package-smart/:lottoType',
+    component: 'app-package-smart',
+    load: () => import('./views/package_smart_page.js'),
+  },
+  {
+    url: '/package-groups/:lottoType',
+    component: 'app-package-groups',
+    load: () => import('./views/package_groups_page.js'),
+  },
 ];
 
 // The outlet asks for a screen by its element name; its module is loaded on first use.
@@ -29,10 +41,7 @@ class AppRoot extends HTMLElement {
       html`<ion-app>
         <ion-router .useHash=${false}>
           <ion-route-redirect from="/" to="/home"></ion-route-redirect>
-          ${ROUTES.map(
-            (route) =>
-              html`<ion-route url=${route.url} component=${route.component}></ion-route>`,
-          )}
+          ${ROUTES.map((route) => html`<ion-route url=${route.url} component=${route.component}></ion-route>`)}
           <ion-route url="/:unknownPath" component="app-home" .beforeEnter=${goHome}></ion-route>
         </ion-router>
         <ion-router-outlet .delegate=${createScreenStack(loadView)}></ion-router-outlet>

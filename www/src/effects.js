@@ -58,11 +58,19 @@ const handlers = {
       header,
       message: message || undefined, // an empty message would leave a blank gap
       backdropDismiss: true,
-      inputs: [{
-        name: input.name, type: 'number', placeholder: input.placeholder, min: input.min ?? undefined,
-        max: input.max ?? undefined,
-      }],
-      buttons: [{ text: cancelText, role: 'cancel' }, { text: okText, role: 'confirm' }],
+      inputs: [
+        {
+          name: input.name,
+          type: 'number',
+          placeholder: input.placeholder,
+          min: input.min ?? undefined,
+          max: input.max ?? undefined,
+        },
+      ],
+      buttons: [
+        { text: cancelText, role: 'cancel' },
+        { text: okText, role: 'confirm' },
+      ],
     }).then(({ confirmed, values }) => {
       if (confirmed) send({ ...answer, value: values?.[input.name] ?? '' });
       else if (cancel) send(cancel);
@@ -83,17 +91,25 @@ const handlers = {
           header: dialog.title,
           backdropDismiss: true,
           inputs: dialog.options.map((option) => ({
-            type: 'radio', label: option.label, value: option.value, checked: option.value === dialog.value,
+            type: 'radio',
+            label: option.label,
+            value: option.value,
+            checked: option.value === dialog.value,
           })),
-          buttons: [{ text: dialog.cancelText, role: 'cancel' }, { text: dialog.okText, role: 'confirm' }],
+          buttons: [
+            { text: dialog.cancelText, role: 'cancel' },
+            { text: dialog.okText, role: 'confirm' },
+          ],
         });
         if (!confirmed) return;
         values.push(chosen);
       }
       send({ ...answer, values });
-    })().catch((error) => diagnostic('choice dialogs failed', error)).finally(() => {
-      choosing = false;
-    });
+    })()
+      .catch((error) => diagnostic('choice dialogs failed', error))
+      .finally(() => {
+        choosing = false;
+      });
   },
 };
 

@@ -18,12 +18,12 @@ function footerButton(label, className, onClick) {
 export function groupPicker(picker, send) {
   const zone2Segment = picker.zone2Mode
     ? optionSegment(picker.zone2Mode, {
-      className: 'modal-zone2-mode', onChoose: (value) => send({ op: 'selectModalZone2Mode', value }),
-    })
+        className: 'modal-zone2-mode',
+        onChoose: (value) => send({ op: 'selectModalZone2Mode', value }),
+      })
     : nothing;
   const close = (confirm) => send({ op: 'closePicker', confirm });
-  return html`<ion-modal class="group-picker-modal" .isOpen=${picker.open}
-    @ionModalDidDismiss=${() => close(false)}>
+  return html`<ion-modal class="group-picker-modal" .isOpen=${picker.open} @ionModalDidDismiss=${() => close(false)}>
     <ion-header>
       <ion-toolbar>
         <ion-title>${picker.title}</ion-title>
@@ -34,7 +34,9 @@ export function groupPicker(picker, send) {
     </ion-header>
     <ion-content class="group-picker">
       ${optionSegment(picker.groups, {
-        className: 'group-segment', scrollable: true, onChoose: (value) => send({ op: 'selectGroup', value }),
+        className: 'group-segment',
+        scrollable: true,
+        onChoose: (value) => send({ op: 'selectGroup', value }),
       })}
       ${numberGrid(picker.grid, send, zone2Segment)}
     </ion-content>

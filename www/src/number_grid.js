@@ -7,7 +7,9 @@ import { html, nothing } from 'lit-html';
 function cell(ball) {
   if (!ball) return html`<div class="grid-cell"></div>`;
   return html`<div class="grid-cell">
-    <div class="ball ${ball.look}" data-index=${ball.index} data-zone2=${ball.zone2 ? 'true' : 'false'}>${ball.label}</div>
+    <div class="ball ${ball.look}" data-index=${ball.index} data-zone2=${ball.zone2 ? 'true' : 'false'}>
+      ${ball.label}
+    </div>
   </div>`;
 }
 
@@ -21,8 +23,7 @@ function clickedBall(event, send) {
 // zone2Slot: the owning screen's content under "第二區", shown for every game.
 export function numberGrid(grid, send, zone2Slot = nothing) {
   return html`<div class="number-grid" style="--ball-size: ${grid.ballSize}px" @click=${(e) => clickedBall(e, send)}>
-    ${rows(grid.rows)}
-    ${grid.zone2Heading ? html`<div class="zone2-heading">${grid.zone2Heading}</div>` : nothing}
+    ${rows(grid.rows)} ${grid.zone2Heading ? html`<div class="zone2-heading">${grid.zone2Heading}</div>` : nothing}
     <div class="zone2-slot">${zone2Slot}</div>
     ${grid.zone2Rows ? rows(grid.zone2Rows) : nothing}
   </div>`;

@@ -13,8 +13,11 @@ export function optionSegment(segment, { className, scrollable = false, onChoose
     @click=${(event) => event.stopPropagation()}
     @ionChange=${(event) => onChoose(byText.get(event.detail.value))}
   >
-    ${segment.options.map((option) => html`<ion-segment-button value=${String(option.value)}>
-      <ion-label>${option.label}</ion-label>
-    </ion-segment-button>`)}
+    ${segment.options.map(
+      (option) =>
+        html`<ion-segment-button value=${String(option.value)}>
+          <ion-label>${option.label}</ion-label>
+        </ion-segment-button>`,
+    )}
   </ion-segment>`;
 }

@@ -29,9 +29,12 @@ export function segment(choice, op, className, send) {
     .value=${live(String(choice.value))}
     @ionChange=${(e) => send({ op, value: valueOf(e.detail.value) })}
   >
-    ${choice.options.map((option) => html`<ion-segment-button value=${String(option.value)}>
-      <ion-label>${option.label}</ion-label>
-    </ion-segment-button>`)}
+    ${choice.options.map(
+      (option) =>
+        html`<ion-segment-button value=${String(option.value)}>
+          <ion-label>${option.label}</ion-label>
+        </ion-segment-button>`,
+    )}
   </ion-segment>`;
 }
 

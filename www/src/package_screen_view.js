@@ -24,9 +24,24 @@ import { ScreenView } from './screen_view.js';
 // the package button does not wait for it to load.
 import './views/qrcode_result_page.js';
 
-for (const define of [defineBackButton, defineButton, defineButtons, defineCard, defineContent, defineFooter,
-  defineHeader, defineItem, defineLabel, defineSegment, defineSegmentButton, defineSelect, defineSelectOption,
-  defineTitle, defineToolbar]) define();
+for (const define of [
+  defineBackButton,
+  defineButton,
+  defineButtons,
+  defineCard,
+  defineContent,
+  defineFooter,
+  defineHeader,
+  defineItem,
+  defineLabel,
+  defineSegment,
+  defineSegmentButton,
+  defineSelect,
+  defineSelectOption,
+  defineTitle,
+  defineToolbar,
+])
+  define();
 
 export class PackageScreenView extends ScreenView {
   #stopReporting = null;
@@ -55,13 +70,25 @@ export class PackageScreenView extends ScreenView {
         </ion-toolbar>
       </ion-header>
       <ion-content class="bg-image package-content">${content}</ion-content>
-      ${buttons.length ? html`<ion-footer>
-        <ion-toolbar class="package-footer">
-          ${buttons.map((button) => html`<ion-button class=${button.className} expand="block"
-            ?disabled=${!button.enabled} @click=${() => this.send({ op: button.op })}>${button.label}</ion-button>`)}
-        </ion-toolbar>
-        ${moreFooter}
-      </ion-footer>` : nothing}
+      ${
+        buttons.length
+          ? html`<ion-footer>
+              <ion-toolbar class="package-footer">
+                ${buttons.map(
+                  (button) =>
+                    html`<ion-button
+                      class=${button.className}
+                      expand="block"
+                      ?disabled=${!button.enabled}
+                      @click=${() => this.send({ op: button.op })}
+                      >${button.label}</ion-button
+                    >`,
+                )}
+              </ion-toolbar>
+              ${moreFooter}
+            </ion-footer>`
+          : nothing
+      }
     `;
   }
 }

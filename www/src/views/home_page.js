@@ -13,8 +13,17 @@ import { live } from 'lit-html/directives/live.js';
 import { invoke } from '../bridge.js';
 import { ScreenView } from '../screen_view.js';
 
-for (const define of [defineContent, defineFooter, defineHeader, defineLabel, defineSegment, defineSegmentButton,
-  defineTitle, defineToolbar]) define();
+for (const define of [
+  defineContent,
+  defineFooter,
+  defineHeader,
+  defineLabel,
+  defineSegment,
+  defineSegmentButton,
+  defineTitle,
+  defineToolbar,
+])
+  define();
 
 class HomePageView extends ScreenView {
   static screenKind = 'home';
@@ -35,7 +44,9 @@ class HomePageView extends ScreenView {
         >
           ${view.lottoTypes.map(
             (option) =>
-              html`<ion-segment-button value=${option.value}><ion-label>${option.label}</ion-label></ion-segment-button>`,
+              html`<ion-segment-button value=${option.value}
+                ><ion-label>${option.label}</ion-label></ion-segment-button
+              >`,
           )}
         </ion-segment>
         <div class="tile-grid">${view.rows.map((row) => this.tileRow(row))}</div>
@@ -49,9 +60,14 @@ class HomePageView extends ScreenView {
   tileRow(tiles) {
     return html`<div class="tile-row">
       ${tiles.map(
-        (tile) => html`<div class="tile-cell" data-tile=${tile.id} @click=${() => this.send({ op: 'clickTile', tile: tile.id })}>
-          <img src=${tile.image} alt=${tile.name} />
-        </div>`,
+        (tile) =>
+          html`<div
+            class="tile-cell"
+            data-tile=${tile.id}
+            @click=${() => this.send({ op: 'clickTile', tile: tile.id })}
+          >
+            <img src=${tile.image} alt=${tile.name} />
+          </div>`,
       )}
     </div>`;
   }

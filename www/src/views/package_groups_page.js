@@ -15,10 +15,15 @@ defineCheckbox();
 const stopHere = (event) => event.stopPropagation();
 
 function requiredMark(required, group, send) {
-  return html`<ion-checkbox class="required-mark" label-placement="start" justify="end"
-    .checked=${live(required.checked)} @click=${stopHere}
+  return html`<ion-checkbox
+    class="required-mark"
+    label-placement="start"
+    justify="end"
+    .checked=${live(required.checked)}
+    @click=${stopHere}
     @ionChange=${(event) => send({ op: 'setRequired', group, value: event.detail.checked })}
-  >${required.label}</ion-checkbox>`;
+    >${required.label}</ion-checkbox
+  >`;
 }
 
 function groupRow(row, group, send) {
@@ -30,8 +35,10 @@ function groupRow(row, group, send) {
 
 function zone2Row(row, send) {
   return html`<div class="group-row zone2-row" @click=${() => send({ op: 'openPicker' })}>
-    <span class="group-text"><b>${row.label}</b> <b class="zone2-mode-name">${row.modeName}</b>
-      <span class="group-numbers">${row.numbers}</span></span>
+    <span class="group-text"
+      ><b>${row.label}</b> <b class="zone2-mode-name">${row.modeName}</b>
+      <span class="group-numbers">${row.numbers}</span></span
+    >
     ${optionSegment(row.mode, { className: 'zone2-mode', onChoose: (value) => send({ op: 'selectZone2Mode', value }) })}
   </div>`;
 }
@@ -42,14 +49,18 @@ class PackageGroupsView extends PackageScreenView {
   template(view) {
     const send = (event) => this.send(event);
     const rows = html`<ion-card class="group-rows">
-      ${view.rows.map((row, group) => groupRow(row, group, send))}
-      ${view.zone2Row ? zone2Row(view.zone2Row, send) : nothing}
-    </ion-card>
-    ${view.notice ? html`<p class="group-notice">${view.notice}</p>` : nothing}`;
-    return html`${this.frame(view, [packageChoices(view.choices, send), rows], [
-      { label: view.clearLabel, enabled: true, op: 'clear', className: 'clear-button' },
-      { label: view.packageLabel, enabled: view.packageEnabled, op: 'package', className: 'package-button' },
-    ])}${groupPicker(view.picker, send)}`;
+        ${view.rows.map((row, group) => groupRow(row, group, send))}
+        ${view.zone2Row ? zone2Row(view.zone2Row, send) : nothing}
+      </ion-card>
+      ${view.notice ? html`<p class="group-notice">${view.notice}</p>` : nothing}`;
+    return html`${this.frame(
+      view,
+      [packageChoices(view.choices, send), rows],
+      [
+        { label: view.clearLabel, enabled: true, op: 'clear', className: 'clear-button' },
+        { label: view.packageLabel, enabled: view.packageEnabled, op: 'package', className: 'package-button' },
+      ],
+    )}${groupPicker(view.picker, send)}`;
   }
 }
 

@@ -15,7 +15,8 @@ function requiredNumbersSwitch(toggle, send) {
     <ion-toggle
       .checked=${live(toggle.checked)}
       @ionChange=${(e) => send({ op: 'useRequiredNumbersChanged', value: e.detail.checked })}
-    >${toggle.label}</ion-toggle>
+      >${toggle.label}</ion-toggle
+    >
   </ion-item>`;
 }
 
@@ -32,16 +33,21 @@ class PackageLimitView extends PackageScreenView {
 
   template(view) {
     const send = (event) => this.send(event);
-    return this.frame(view, [
-      segment(view.mode, 'packageAllModeChanged', 'mode-segment', send),
-      choicesCard(view, send),
-      view.requiredSegment
-        ? segment(view.requiredSegment, 'selectingRequiredNumbersChanged', 'required-segment', send) : nothing,
-      numberGrid(view.grid, send),
-    ], [
-      { label: view.clearLabel, enabled: true, op: 'clear', className: 'clear-button' },
-      { label: view.packageLabel, enabled: view.packageEnabled, op: 'package', className: 'package-button' },
-    ]);
+    return this.frame(
+      view,
+      [
+        segment(view.mode, 'packageAllModeChanged', 'mode-segment', send),
+        choicesCard(view, send),
+        view.requiredSegment
+          ? segment(view.requiredSegment, 'selectingRequiredNumbersChanged', 'required-segment', send)
+          : nothing,
+        numberGrid(view.grid, send),
+      ],
+      [
+        { label: view.clearLabel, enabled: true, op: 'clear', className: 'clear-button' },
+        { label: view.packageLabel, enabled: view.packageEnabled, op: 'package', className: 'package-button' },
+      ],
+    );
   }
 }
 

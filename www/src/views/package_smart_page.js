@@ -16,17 +16,29 @@ function randomZone2Segment(choice, send) {
     .value=${live(String(choice.value))}
     @ionChange=${(e) => send({ op: 'selectRandomZone2', value: e.detail.value === 'true' })}
   >
-    ${choice.options.map((option) => html`<ion-segment-button value=${String(option.value)}>
-      <ion-label>${option.label}</ion-label>
-    </ion-segment-button>`)}
+    ${choice.options.map(
+      (option) =>
+        html`<ion-segment-button value=${String(option.value)}>
+          <ion-label>${option.label}</ion-label>
+        </ion-segment-button>`,
+    )}
   </ion-segment>`;
 }
 
 function hitButtons(buttons, send) {
   return html`<ion-toolbar class="package-footer hit-buttons">
-    ${buttons.map((button) => html`<ion-button class="hit-button" expand="block" size="small"
-      data-hits="${button.hit1},${button.hit2}" ?disabled=${!button.enabled}
-      @click=${() => send({ op: 'package', hit1: button.hit1, hit2: button.hit2 })}>${button.label}</ion-button>`)}
+    ${buttons.map(
+      (button) =>
+        html`<ion-button
+          class="hit-button"
+          expand="block"
+          size="small"
+          data-hits="${button.hit1},${button.hit2}"
+          ?disabled=${!button.enabled}
+          @click=${() => send({ op: 'package', hit1: button.hit1, hit2: button.hit2 })}
+          >${button.label}</ion-button
+        >`,
+    )}
   </ion-toolbar>`;
 }
 
@@ -35,11 +47,19 @@ class PackageSmartView extends PackageScreenView {
 
   template(view) {
     const send = (event) => this.send(event);
-    const content = [packageChoices(view.choices, send), numberGrid(view.grid, send, randomZone2Segment(view.randomZone2, send))];
-    return html`${this.frame(view, content, [
-      { label: view.clearLabel, enabled: true, op: 'clear', className: 'clear-button' },
-      { label: view.randomLabel, enabled: true, op: 'selectRandom', className: 'random-button' },
-    ], hitButtons(view.hitButtons, send))}${progressOverlay(view.loading)}`;
+    const content = [
+      packageChoices(view.choices, send),
+      numberGrid(view.grid, send, randomZone2Segment(view.randomZone2, send)),
+    ];
+    return html`${this.frame(
+      view,
+      content,
+      [
+        { label: view.clearLabel, enabled: true, op: 'clear', className: 'clear-button' },
+        { label: view.randomLabel, enabled: true, op: 'selectRandom', className: 'random-button' },
+      ],
+      hitButtons(view.hitButtons, send),
+    )}${progressOverlay(view.loading)}`;
   }
 }
 

@@ -9,10 +9,14 @@ class PackageSystemView extends PackageScreenView {
 
   template(view) {
     const send = (event) => this.send(event);
-    return this.frame(view, [packageChoices(view.choices, send), numberGrid(view.grid, send)], [
-      { label: view.clearLabel, enabled: true, op: 'clear', className: 'clear-button' },
-      { label: view.packageLabel, enabled: view.packageEnabled, op: 'package', className: 'package-button' },
-    ]);
+    return this.frame(
+      view,
+      [packageChoices(view.choices, send), numberGrid(view.grid, send)],
+      [
+        { label: view.clearLabel, enabled: true, op: 'clear', className: 'clear-button' },
+        { label: view.packageLabel, enabled: view.packageEnabled, op: 'package', className: 'package-button' },
+      ],
+    );
   }
 }
 

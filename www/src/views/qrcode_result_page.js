@@ -17,8 +17,17 @@ import { runEffects } from '../effects.js';
 import { progressOverlay } from '../progress_overlay.js';
 import { ScreenView } from '../screen_view.js';
 
-for (const define of [defineButton, defineButtons, defineContent, defineFooter, defineHeader, defineLabel,
-  defineTitle, defineToolbar]) define();
+for (const define of [
+  defineButton,
+  defineButtons,
+  defineContent,
+  defineFooter,
+  defineHeader,
+  defineLabel,
+  defineTitle,
+  defineToolbar,
+])
+  define();
 
 // While the dialog first shows its pages it is widened, then returns to its own width.
 const WIDE_DIALOG_MILLISECONDS = 500;
@@ -57,16 +66,21 @@ class QrcodeResultView extends ScreenView {
         <ion-toolbar>
           <ion-title>${view.title}</ion-title>
           <ion-buttons slot="end">
-            <ion-button class="close-button" @click=${() => this.closest('ion-modal')?.dismiss()}>${view.closeLabel}</ion-button>
+            <ion-button class="close-button" @click=${() => this.closest('ion-modal')?.dismiss()}
+              >${view.closeLabel}</ion-button
+            >
           </ion-buttons>
         </ion-toolbar>
       </ion-header>
-      <ion-content class="bg-image qrcode-result">
-        ${shown ? this.#pageArea(view) : nothing}
-      </ion-content>
+      <ion-content class="bg-image qrcode-result"> ${shown ? this.#pageArea(view) : nothing} </ion-content>
       <ion-footer>
         <ion-toolbar>
-          <ion-button class="print-button" expand="full" ?disabled=${!view.printEnabled} @click=${() => this.send({ op: 'print' })}>
+          <ion-button
+            class="print-button"
+            expand="full"
+            ?disabled=${!view.printEnabled}
+            @click=${() => this.send({ op: 'print' })}
+          >
             ${view.printLabel}
           </ion-button>
         </ion-toolbar>
@@ -80,14 +94,26 @@ class QrcodeResultView extends ScreenView {
   #pageArea(view) {
     return html`
       <div class="page-selector" role="tablist" @click=${(e) => this.#choosePage(e, view)}>
-        ${view.pages.map((page, index) => html`<button class="page-button" role="tab" value=${index}
-          aria-selected=${index === view.pageIndex ? 'true' : 'false'}>${page.label}</button>`)}
+        ${view.pages.map(
+          (page, index) =>
+            html`<button
+              class="page-button"
+              role="tab"
+              value=${index}
+              aria-selected=${index === view.pageIndex ? 'true' : 'false'}
+            >
+              ${page.label}
+            </button>`,
+        )}
       </div>
       <div class="swiper page-slider">
         <div class="swiper-wrapper">
-          ${view.pages.map((page) => html`<div class="swiper-slide">
-            ${page.lines ? this.#slide(view.heading, page, view.hint) : nothing}
-          </div>`)}
+          ${view.pages.map(
+            (page) =>
+              html`<div class="swiper-slide">
+                ${page.lines ? this.#slide(view.heading, page, view.hint) : nothing}
+              </div>`,
+          )}
         </div>
       </div>
     `;
@@ -143,7 +169,9 @@ class QrcodeResultView extends ScreenView {
       initialSlide: view.pageIndex,
       on: {
         slideChange: (swiper) => this.#swiped(swiper),
-        touchStart: () => { this.#touching = true; },
+        touchStart: () => {
+          this.#touching = true;
+        },
         touchEnd: () => {
           this.#touching = false;
           this.#showModelPage();
