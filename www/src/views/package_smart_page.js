@@ -3,27 +3,10 @@
 // line count; the loading indicator while the wheel table is read.
 
 import { html, nothing } from 'lit-html';
-import { live } from 'lit-html/directives/live.js';
 import { numberGrid } from '../number_grid.js';
-import { packageChoices } from '../package_choices.js';
+import { packageChoices, segment } from '../package_choices.js';
 import { PackageScreenView } from '../package_screen_view.js';
 import { progressOverlay } from '../progress_overlay.js';
-
-function randomZone2Segment(choice, send) {
-  if (!choice) return nothing;
-  return html`<ion-segment
-    class="random-zone2-segment"
-    .value=${live(String(choice.value))}
-    @ionChange=${(e) => send({ op: 'selectRandomZone2', value: e.detail.value === 'true' })}
-  >
-    ${choice.options.map(
-      (option) =>
-        html`<ion-segment-button value=${String(option.value)}>
-          <ion-label>${option.label}</ion-label>
-        </ion-segment-button>`,
-    )}
-  </ion-segment>`;
-}
 
 function hitButtons(buttons, send) {
   return html`<ion-toolbar class="package-footer hit-buttons">
@@ -49,7 +32,11 @@ class PackageSmartView extends PackageScreenView {
     const send = (event) => this.send(event);
     const content = [
       packageChoices(view.choices, send),
-      numberGrid(view.grid, send, randomZone2Segment(view.randomZone2, send)),
+      numberGrid(
+        view.grid,
+        send,
+        view.randomZone2 ? segment(view.randomZone2, 'selectRandomZone2', 'random-zone2-segment', send) : nothing,
+      ),
     ];
     return html`${this.frame(
       view,
