@@ -11,7 +11,7 @@ DEBIAN_PACKAGES=(
   libwebkit2gtk-4.1-dev libgtk-3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev python3-html5lib
   nodejs chromium xvfb xauth x11-utils imagemagick fonts-noto-cjk curl
-  xdotool python3-xlib librsvg2-bin libglib2.0-dev-bin
+  xdotool python3-xlib librsvg2-bin libglib2.0-dev-bin coinor-libcbc-dev
 )
 
 # Debian's nodejs comes without npm, which is a package of its own; a nodejs from

@@ -7,6 +7,8 @@
 #include "constructions.h"
 #include "exact_size_search.h"
 #include "model/wheel_table.h"
+#include "orbit_incidence.h"
+#include "orbit_integer_cover.h"
 #include "orbit_search.h"
 #include "padding.h"
 #include "permutation_groups.h"
@@ -149,6 +151,22 @@ TEST(Wheelgen, OrbitCoversCoverAndAreUnionsOfWholeOrbits) {
       }
     }
   }
+}
+
+// Every three of eight numbers in one of fourteen lines of four, the fewest possible: the
+// Fano plane's seven lines (one orbit under x -> x + 1 mod 7) each with the fixed point,
+// and their seven complements.
+TEST(Wheelgen, IntegerProgrammingOverOrbitsFindsTheOptimum) {
+  const WheelShape shape{4, 8, {3, 3}};
+  const auto groups = groupsForPool(shape.poolSize, 1);
+  const PermutationGroup* group = groupNamed(groups, "cyclic group of order 7, 1 fixed");
+  ASSERT_NE(group, nullptr);
+  const OrbitIncidence incidence(shape, *group);
+  const auto orbits = integerOrbitCover(incidence, 10);
+  ASSERT_TRUE(orbits.has_value());
+  const auto lines = incidence.lines(*orbits);
+  EXPECT_EQ(lines.size(), 14u);
+  EXPECT_TRUE(checkCoverage(shape.poolSize, shape.guarantee, lines).covers());
 }
 
 }  // namespace

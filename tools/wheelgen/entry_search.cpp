@@ -72,22 +72,32 @@ void improve(const TargetEntry& entry, DesignPool& pool, const Design& start, Se
   }
 }
 
-// The smallest cover by whole orbits under any group that fits the entry's pool.
-Design bestOrbitCover(const TargetEntry& entry, const EntrySearch& search) {
+std::string describeOrbitCover(const EntrySearch& search, const PermutationGroup& group) {
+  std::ostringstream how;
+  how << "orbits under " << group.name << " chosen by set cover (best of " << search.restarts << " greedy covers";
+  if (search.integerSeconds > 0) how << " and integer programming for " << search.integerSeconds << " s";
+  how << ", then annealing on orbits, " << search.orbitSteps << " steps per size, temperature "
+      << search.orbitTemperature << ")";
+  return how.str();
+}
+
+// The smallest cover by whole orbits under any group that fits the entry's pool; each one
+// smaller than the best design held is offered and kept at once.
+Design bestOrbitCover(const TargetEntry& entry, DesignPool& pool, const EntrySearch& search, const KeepFound& keep) {
   Design best;
   for (const PermutationGroup& group : groupsForPool(entry.poolSize, static_cast<int>(search.mostFixed))) {
-    const OrbitSearchSettings settings{search.restarts, search.orbitSteps, search.orbitTemperature,
-                                       searchSeed(entry, 0)};
+    const OrbitSearchSettings settings{search.restarts, search.integerSeconds, search.orbitSteps,
+                                       search.orbitTemperature, searchSeed(entry, 0)};
     auto lines = orbitCover(shapeOf(entry), group, settings);
     if (!best.lines.empty() && lines.size() >= best.lines.size()) continue;
-    std::ostringstream how;
-    how << "orbits under " << group.name << " chosen by set cover (best of " << search.restarts
-        << " greedy covers, then annealing on orbits, " << search.orbitSteps << " steps per size, temperature "
-        << search.orbitTemperature << ")";
-    best = Design{std::move(lines), how.str()};
+    best = Design{std::move(lines), describeOrbitCover(search, group)};
+    best.how += " at " + std::to_string(best.lines.size()) + " lines";
     std::cout << entryKey(entry) << ": " << best.lines.size() << " lines by " << best.how << std::endl;
+    if (best.lines.size() < pool.best(entry)->lines.size()) {
+      offerFound(entry, pool, best.lines, best.how);
+      keep();
+    }
   }
-  best.how += " at " + std::to_string(best.lines.size()) + " lines";
   return best;
 }
 
@@ -100,9 +110,7 @@ void searchEntry(const TargetEntry& entry, DesignPool& pool, const EntrySearch& 
     return keep();
   }
   if (!search.orbits) return improve(entry, pool, *pool.best(entry), settings, keep);
-  const Design start = bestOrbitCover(entry, search);
-  offerFound(entry, pool, start.lines, start.how);
-  keep();
+  const Design start = bestOrbitCover(entry, pool, search, keep);
   improve(entry, pool, start, settings, keep);
 }
 

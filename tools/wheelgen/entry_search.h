@@ -19,6 +19,7 @@ struct EntrySearch {
   std::uint64_t restarts = 20;        // orbits: greedy covers per group
   std::uint64_t orbitSteps = 200000;  // orbits: annealing moves per budget of lines
   double orbitTemperature = 0.5;      // orbits: in unmatched orbits of sets
+  double integerSeconds = 0;          // orbits: integer programming per group, 0 = none
 };
 
 // Called after each design the search offers, so that a run stopped at any time keeps it.

@@ -28,13 +28,13 @@ struct Options {
   std::set<std::string> entries;  // entries to search; empty = all over their count
 };
 
-std::expected<double, std::string> parseTemperature(const std::string& flag, const std::string& value) {
-  double temperature = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), temperature);
-  if (error != std::errc{} || end != value.data() + value.size() || !(temperature > 0)) {
+std::expected<double, std::string> parsePositive(const std::string& flag, const std::string& value) {
+  double number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (error != std::errc{} || end != value.data() + value.size() || !(number > 0)) {
     return std::unexpected(flag + " needs a positive number, not \"" + value + "\"");
   }
-  return temperature;
+  return number;
 }
 
 std::expected<LineSearch, std::string> parseMethod(const std::string& value) {
@@ -78,14 +78,12 @@ std::expected<Options, std::string> parseOptions(int argc, char** argv) {
       auto method = parseMethod(value);
       if (!method) return std::unexpected(method.error());
       settings.method = *method;
-    } else if (flag == "--temperature" || flag == "--orbit-temperature") {
-      auto temperature = parseTemperature(flag, value);
-      if (!temperature) return std::unexpected(temperature.error());
-      if (flag == "--orbit-temperature") {
-        options.search.orbitTemperature = *temperature;
-      } else {
-        settings.temperature = *temperature;
-      }
+    } else if (flag == "--temperature" || flag == "--orbit-temperature" || flag == "--integer-seconds") {
+      auto positive = parsePositive(flag, value);
+      if (!positive) return std::unexpected(positive.error());
+      (flag == "--orbit-temperature" ? options.search.orbitTemperature
+       : flag == "--temperature"     ? settings.temperature
+                                     : options.search.integerSeconds) = *positive;
     } else if (flag == "--table") {
       options.table = value;
     } else if (flag == "--provenance") {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <queue>
 #include <random>
 
 #include "orbit_incidence.h"
+#include "orbit_integer_cover.h"
 
 namespace qm73::wheelgen {
 namespace {
@@ -114,6 +116,16 @@ OrbitChoice greedyCover(const OrbitIncidence& incidence, std::mt19937_64& random
   return choice;
 }
 
+std::optional<OrbitChoice> integerCover(const OrbitIncidence& incidence, double seconds) {
+  auto orbits = integerOrbitCover(incidence, seconds);
+  if (!orbits) return std::nullopt;
+  OrbitChoice choice(incidence);
+  for (OrbitId orbit : *orbits) choice.add(orbit);
+  if (choice.unmatchedCount() > 0) return std::nullopt;
+  dropRedundant(incidence, choice);
+  return choice;
+}
+
 class OrbitAnnealing {
  public:
   OrbitAnnealing(const OrbitIncidence& incidence, const OrbitSearchSettings& settings, std::mt19937_64& random)
@@ -195,6 +207,11 @@ std::vector<WheelLine> orbitCover(const WheelShape& shape, const PermutationGrou
   for (std::uint64_t attempt = 1; attempt < settings.restarts; ++attempt) {
     OrbitChoice next = greedyCover(incidence, random);
     if (next.lines() < best.lines()) best = std::move(next);
+  }
+  if (settings.integerSeconds > 0) {
+    if (auto solved = integerCover(incidence, settings.integerSeconds); solved && solved->lines() < best.lines()) {
+      best = std::move(*solved);
+    }
   }
   OrbitAnnealing annealing(incidence, settings, random);
   while (true) {

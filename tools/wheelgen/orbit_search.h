@@ -16,6 +16,7 @@ namespace qm73::wheelgen {
 
 struct OrbitSearchSettings {
   std::uint64_t restarts = 20;  // greedy covers, the smallest kept
+  double integerSeconds = 0;    // integer programming over orbits, 0 = none
   std::uint64_t steps = 0;      // annealing moves per budget
   double temperature = 0.5;     // in unmatched orbits of sets, as for line-level annealing
   std::uint64_t randomSeed = 1;
