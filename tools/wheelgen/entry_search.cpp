@@ -86,6 +86,7 @@ std::string describeOrbitCover(const EntrySearch& search, const PermutationGroup
 Design bestOrbitCover(const TargetEntry& entry, DesignPool& pool, const EntrySearch& search, const KeepFound& keep) {
   Design best;
   for (const PermutationGroup& group : groupsForPool(entry.poolSize, static_cast<int>(search.mostFixed))) {
+    if (!group.name.contains(search.groupsNamed)) continue;
     const OrbitSearchSettings settings{search.restarts, search.integerSeconds, search.orbitSteps,
                                        search.orbitTemperature, searchSeed(entry, 0)};
     auto lines = orbitCover(shapeOf(entry), group, settings);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "design_pool.h"
 #include "exact_size_search.h"
@@ -20,6 +21,7 @@ struct EntrySearch {
   std::uint64_t orbitSteps = 200000;  // orbits: annealing moves per budget of lines
   double orbitTemperature = 0.5;      // orbits: in unmatched orbits of sets
   double integerSeconds = 0;          // orbits: integer programming per group, 0 = none
+  std::string groupsNamed;            // orbits: only the groups whose name holds this, e.g. "PSL(2,7)"
 };
 
 // Called after each design the search offers, so that a run stopped at any time keeps it.

@@ -92,6 +92,8 @@ std::expected<Options, std::string> parseOptions(int argc, char** argv) {
       options.parts = value;
     } else if (flag == "--seeds") {
       options.seeds.push_back(value);
+    } else if (flag == "--groups-named") {
+      options.search.groupsNamed = value;
     } else if (flag == "--entry") {
       options.entries.insert(value);
     } else {

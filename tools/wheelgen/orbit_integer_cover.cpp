@@ -28,8 +28,8 @@ void loadCover(Cbc_Model* model, const OrbitIncidence& incidence) {
   const std::vector<double> ones(setOrbits.size(), 1.0);
   const std::vector<double> columnLower(columns, 0.0), columnUpper(columns, 1.0);
   const std::vector<double> rowLower(rows, 1.0), rowUpper(rows, std::numeric_limits<double>::max());
-  Cbc_loadProblem(model, static_cast<int>(columns), static_cast<int>(rows), start.data(), setOrbits.data(),
-                  ones.data(), columnLower.data(), columnUpper.data(), cost.data(), rowLower.data(), rowUpper.data());
+  Cbc_loadProblem(model, static_cast<int>(columns), static_cast<int>(rows), start.data(), setOrbits.data(), ones.data(),
+                  columnLower.data(), columnUpper.data(), cost.data(), rowLower.data(), rowUpper.data());
   for (std::size_t column = 0; column < columns; ++column) Cbc_setInteger(model, static_cast<int>(column));
 }
 
