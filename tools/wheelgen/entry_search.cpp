@@ -53,18 +53,24 @@ void searchFresh(const TargetEntry& entry, DesignPool& pool, SearchSettings sett
   }
 }
 
-// Walks down one line at a time from `start`, below the best design held, towards the
-// count, offering each size found and keeping it at once.
+// Walks down one line at a time from `start` towards the count, offering each size found
+// below the best design held and keeping it at once. An orbit cover is walked down from
+// its own size: a rigid design loosened one line at a time reaches further than one cut
+// straight to below the best.
 void improve(const TargetEntry& entry, DesignPool& pool, const Design& start, SearchSettings settings,
              const KeepFound& keep) {
   std::vector<WheelLine> lines = start.lines;
-  const std::size_t from = std::min(lines.size(), pool.best(entry)->lines.size());
+  const std::size_t from = lines.size();
   for (std::size_t size = from - 1; size >= static_cast<std::size_t>(entry.lineCount); --size) {
     settings.randomSeed = searchSeed(entry, size);
     auto found = searchExactSize(shapeOf(entry), lines, size, settings);
-    std::cout << entryKey(entry) << ": " << size << " lines " << (found ? "found" : "not found") << std::endl;
-    if (!found) break;
+    if (!found) {
+      std::cout << entryKey(entry) << ": " << size << " lines not found" << std::endl;
+      break;
+    }
     lines = std::move(found->lines);
+    if (size >= pool.best(entry)->lines.size()) continue;
+    std::cout << entryKey(entry) << ": " << size << " lines found" << std::endl;
     const std::string how = start.how + "; " + methodName(settings) + " " + std::to_string(from) + " -> " +
                             std::to_string(size) + " lines (" + describe(settings) + ")";
     offerFound(entry, pool, lines, how);
@@ -81,25 +87,20 @@ std::string describeOrbitCover(const EntrySearch& search, const PermutationGroup
   return how.str();
 }
 
-// The smallest cover by whole orbits under any group that fits the entry's pool; each one
-// smaller than the best design held is offered and kept at once.
-Design bestOrbitCover(const TargetEntry& entry, DesignPool& pool, const EntrySearch& search, const KeepFound& keep) {
-  Design best;
-  for (const PermutationGroup& group : groupsForPool(entry.poolSize, static_cast<int>(search.mostFixed))) {
-    if (!group.name.contains(search.groupsNamed)) continue;
-    const OrbitSearchSettings settings{search.restarts, search.integerSeconds, search.orbitSteps,
-                                       search.orbitTemperature, searchSeed(entry, 0)};
-    auto lines = orbitCover(shapeOf(entry), group, settings);
-    if (!best.lines.empty() && lines.size() >= best.lines.size()) continue;
-    best = Design{std::move(lines), describeOrbitCover(search, group)};
-    best.how += " at " + std::to_string(best.lines.size()) + " lines";
-    std::cout << entryKey(entry) << ": " << best.lines.size() << " lines by " << best.how << std::endl;
-    if (best.lines.size() < pool.best(entry)->lines.size()) {
-      offerFound(entry, pool, best.lines, best.how);
-      keep();
-    }
+// The smallest cover by whole orbits under `group`, offered and kept at once when it is
+// smaller than the best design held.
+Design orbitDesign(const TargetEntry& entry, DesignPool& pool, const EntrySearch& search, const PermutationGroup& group,
+                   const KeepFound& keep) {
+  const OrbitSearchSettings settings{search.restarts, search.integerSeconds, search.orbitSteps, search.orbitTemperature,
+                                     searchSeed(entry, 0)};
+  Design design{orbitCover(shapeOf(entry), group, settings), describeOrbitCover(search, group)};
+  design.how += " at " + std::to_string(design.lines.size()) + " lines";
+  std::cout << entryKey(entry) << ": " << design.lines.size() << " lines by " << design.how << std::endl;
+  if (design.lines.size() < pool.best(entry)->lines.size()) {
+    offerFound(entry, pool, design.lines, design.how);
+    keep();
   }
-  return best;
+  return design;
 }
 
 }  // namespace
@@ -111,8 +112,12 @@ void searchEntry(const TargetEntry& entry, DesignPool& pool, const EntrySearch& 
     return keep();
   }
   if (!search.orbits) return improve(entry, pool, *pool.best(entry), settings, keep);
-  const Design start = bestOrbitCover(entry, pool, search, keep);
-  improve(entry, pool, start, settings, keep);
+  // Every group's cover is walked down: the smallest one is not always the one that
+  // loosens furthest.
+  for (const PermutationGroup& group : groupsForPool(entry.poolSize, static_cast<int>(search.mostFixed))) {
+    if (group.name.contains(search.groupsNamed))
+      improve(entry, pool, orbitDesign(entry, pool, search, group, keep), settings, keep);
+  }
 }
 
 }  // namespace qm73::wheelgen
