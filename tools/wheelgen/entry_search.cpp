@@ -53,24 +53,21 @@ void searchFresh(const TargetEntry& entry, DesignPool& pool, SearchSettings sett
   }
 }
 
-// Walks down one line at a time from `start` towards the count, offering each size found
-// below the best design held and keeping it at once. An orbit cover is walked down from
-// its own size: a rigid design loosened one line at a time reaches further than one cut
-// straight to below the best.
+// Walks down one line at a time from `start`, below the best design held, towards the
+// count, offering each size found and keeping it at once. A rigid orbit cover larger than
+// the best is cut straight to below it: with many sets left unmatched the annealing moves
+// freely, where a cover loosened one line at a time froze (980 lines for 24 numbers went
+// to 906 cut, and stopped at 922 walked).
 void improve(const TargetEntry& entry, DesignPool& pool, const Design& start, SearchSettings settings,
              const KeepFound& keep) {
   std::vector<WheelLine> lines = start.lines;
-  const std::size_t from = lines.size();
+  const std::size_t from = std::min(lines.size(), pool.best(entry)->lines.size());
   for (std::size_t size = from - 1; size >= static_cast<std::size_t>(entry.lineCount); --size) {
     settings.randomSeed = searchSeed(entry, size);
     auto found = searchExactSize(shapeOf(entry), lines, size, settings);
-    if (!found) {
-      std::cout << entryKey(entry) << ": " << size << " lines not found" << std::endl;
-      break;
-    }
+    std::cout << entryKey(entry) << ": " << size << " lines " << (found ? "found" : "not found") << std::endl;
+    if (!found) break;
     lines = std::move(found->lines);
-    if (size >= pool.best(entry)->lines.size()) continue;
-    std::cout << entryKey(entry) << ": " << size << " lines found" << std::endl;
     const std::string how = start.how + "; " + methodName(settings) + " " + std::to_string(from) + " -> " +
                             std::to_string(size) + " lines (" + describe(settings) + ")";
     offerFound(entry, pool, lines, how);
@@ -112,8 +109,8 @@ void searchEntry(const TargetEntry& entry, DesignPool& pool, const EntrySearch& 
     return keep();
   }
   if (!search.orbits) return improve(entry, pool, *pool.best(entry), settings, keep);
-  // Every group's cover is walked down: the smallest one is not always the one that
-  // loosens furthest.
+  // Every group's cover is cut and annealed: the smallest is not always the one that
+  // reaches furthest.
   for (const PermutationGroup& group : groupsForPool(entry.poolSize, static_cast<int>(search.mostFixed))) {
     if (group.name.contains(search.groupsNamed))
       improve(entry, pool, orbitDesign(entry, pool, search, group, keep), settings, keep);
