@@ -58,8 +58,9 @@ void searchFresh(const TargetEntry& entry, DesignPool& pool, SearchSettings sett
 // the best is cut straight to below it: with many sets left unmatched the annealing moves
 // freely, where a cover loosened one line at a time froze (980 lines for 24 numbers went
 // to 906 cut, and stopped at 922 walked). For the same reason the first size tried may lie
-// `firstCut` lines below the best.
-void improve(const TargetEntry& entry, DesignPool& pool, const Design& start, const EntrySearch& search,
+// `firstCut` lines below the best. `start` is a copy: it is often the pool's best design,
+// which each size found replaces.
+void improve(const TargetEntry& entry, DesignPool& pool, const Design start, const EntrySearch& search,
              const KeepFound& keep) {
   SearchSettings settings = search.settings;
   std::vector<WheelLine> lines = start.lines;
