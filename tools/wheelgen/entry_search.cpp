@@ -57,17 +57,13 @@ void searchFresh(const TargetEntry& entry, DesignPool& pool, SearchSettings sett
 // count, offering each size found and keeping it at once. A rigid orbit cover larger than
 // the best is cut straight to below it: with many sets left unmatched the annealing moves
 // freely, where a cover loosened one line at a time froze (980 lines for 24 numbers went
-// to 906 cut, and stopped at 922 walked). For the same reason the first size tried may lie
-// `firstCut` lines below the best. `start` is a copy: it is often the pool's best design,
-// which each size found replaces.
-void improve(const TargetEntry& entry, DesignPool& pool, const Design start, const EntrySearch& search,
+// to 906 cut, and stopped at 922 walked). `start` is a copy: it is often the pool's best
+// design, which each size found replaces.
+void improve(const TargetEntry& entry, DesignPool& pool, const Design start, SearchSettings settings,
              const KeepFound& keep) {
-  SearchSettings settings = search.settings;
   std::vector<WheelLine> lines = start.lines;
   const std::size_t from = std::min(lines.size(), pool.best(entry)->lines.size());
-  const auto count = static_cast<std::size_t>(entry.lineCount);
-  const std::size_t cut = std::min<std::size_t>(search.firstCut, from - count);
-  for (std::size_t size = from - cut; size >= count && size < from; --size) {
+  for (std::size_t size = from - 1; size >= static_cast<std::size_t>(entry.lineCount); --size) {
     settings.randomSeed = searchSeed(entry, size);
     auto found = searchExactSize(shapeOf(entry), lines, size, settings);
     std::cout << entryKey(entry) << ": " << size << " lines " << (found ? "found" : "not found") << std::endl;
@@ -113,12 +109,12 @@ void searchEntry(const TargetEntry& entry, DesignPool& pool, const EntrySearch& 
     searchFresh(entry, pool, settings);
     return keep();
   }
-  if (!search.orbits) return improve(entry, pool, *pool.best(entry), search, keep);
+  if (!search.orbits) return improve(entry, pool, *pool.best(entry), settings, keep);
   // Every group's cover is cut and annealed: the smallest is not always the one that
   // reaches furthest.
   for (const PermutationGroup& group : groupsForPool(entry.poolSize, static_cast<int>(search.mostFixed))) {
     if (group.name.contains(search.groupsNamed))
-      improve(entry, pool, orbitDesign(entry, pool, search, group, keep), search, keep);
+      improve(entry, pool, orbitDesign(entry, pool, search, group, keep), settings, keep);
   }
 }
 

@@ -16,7 +16,6 @@ struct EntrySearch {
   SearchSettings settings;            // steps 0 = no search
   bool fresh = false;                 // search at the count from the first lines, not the best design
   bool orbits = false;                // start from the best cover by orbits of lines instead
-  std::uint64_t firstCut = 1;         // lines below the best design at the first size tried
   std::uint64_t mostFixed = 4;        // orbits: fixed points of the groups tried
   std::uint64_t restarts = 20;        // orbits: greedy covers per group
   std::uint64_t orbitSteps = 200000;  // orbits: annealing moves per budget of lines

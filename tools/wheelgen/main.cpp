@@ -69,7 +69,6 @@ std::expected<Options, std::string> parseOptions(int argc, char** argv) {
                             : flag == "--most-fixed"   ? &options.search.mostFixed
                             : flag == "--restarts"     ? &options.search.restarts
                             : flag == "--orbit-steps"  ? &options.search.orbitSteps
-                            : flag == "--first-cut"    ? &options.search.firstCut
                                                        : nullptr;
     if (number != nullptr) {
       auto parsed = parseNumber(flag, value);
