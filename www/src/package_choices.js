@@ -3,6 +3,7 @@
 
 import { html, nothing } from 'lit-html';
 import { live } from 'lit-html/directives/live.js';
+import { optionSegment } from './option_segment.js';
 
 // A drop-down of the model's options; choosing sends {op, value}.
 export function chooser(choice, op, send) {
@@ -20,22 +21,10 @@ export function chooser(choice, op, send) {
   </ion-item>`;
 }
 
-// A segmented control of the model's options ({value, options: [{value, label}]});
-// choosing sends {op, value} with the option's own value.
+// A segmented control of the model's options; choosing sends {op, value} with the option's
+// own value.
 export function segment(choice, op, className, send) {
-  const valueOf = (shown) => choice.options.find((option) => String(option.value) === shown)?.value;
-  return html`<ion-segment
-    class=${className}
-    .value=${live(String(choice.value))}
-    @ionChange=${(e) => send({ op, value: valueOf(e.detail.value) })}
-  >
-    ${choice.options.map(
-      (option) =>
-        html`<ion-segment-button value=${String(option.value)}>
-          <ion-label>${option.label}</ion-label>
-        </ion-segment-button>`,
-    )}
-  </ion-segment>`;
+  return optionSegment(choice, { className, onChoose: (value) => send({ op, value }) });
 }
 
 export function packageChoices(choices, send) {
