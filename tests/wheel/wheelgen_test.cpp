@@ -121,6 +121,14 @@ TEST(Wheelgen, GroupGeneratorsGenerateGroupsOfTheirOrder) {
       {14, "x -> ax+b over GF(13), a of order dividing 3, 1 fixed", 39},
       {17, "cyclic group of order 5 on 3 copies, 2 fixed", 5},
       {16, "AGL(1,7) on 2 copies, 2 fixed", 42},
+      {10, "AGL(1,8), 2 fixed", 56},
+      {9, "AGL(1,9), 0 fixed", 72},
+      {25, "x -> ax+b over GF(25), a of order dividing 2, 0 fixed", 50},
+      {18, "AGL(1,16), 2 fixed", 240},
+      {9, "PSL(2,8), 0 fixed", 504},
+      {10, "PSL(2,9), 0 fixed", 360},
+      {10, "PGL(2,9), 0 fixed", 720},
+      {17, "PSL(2,16), 0 fixed", 4080},
   };
   for (const Case& c : cases) {
     const auto groups = groupsForPool(c.poolSize, 2);

@@ -1,7 +1,7 @@
 #pragma once
 // Groups of permutations of the pool that orbit search draws lines from, each given by
-// generators. A group acts on a domain of m points (the integers mod a prime q, or the
-// projective line over it), laid `copies` times side by side on the pool, the same
+// generators. A group acts on a domain of m points (the integers mod m, a finite field
+// GF(q), or the projective line over it), laid `copies` times side by side on the pool, the same
 // permutation on every copy, with the pool's remaining positions fixed.
 
 #include <string>
@@ -12,16 +12,16 @@ namespace qm73::wheelgen {
 using Permutation = std::vector<int>;  // image of each pool position, 0-based
 
 struct PermutationGroup {
-  std::string name;  // e.g. "PSL(2,23) on 1..24, 1 fixed point"
+  std::string name;  // e.g. "PSL(2,7) on 3 copies, 0 fixed"
   std::vector<Permutation> generators;
 };
 
 // Every group of the families below whose copies and fixed points fill a pool of
 // `poolSize` with at most `mostFixed` fixed points:
 // - cyclic groups x -> x + 1 mod m;
-// - affine groups x -> a x + b over a prime field, a in a subgroup of the multiplicative
-//   group (AGL(1,q) when it is the whole group);
-// - PSL(2,q) and PGL(2,q) on the projective line over a prime field, q odd.
+// - affine groups x -> a x + b over GF(q), q a prime power, a in a subgroup of the
+//   multiplicative group (AGL(1,q) when it is the whole group);
+// - PSL(2,q) and PGL(2,q) on the projective line over GF(q), q > 3 (one group for q even).
 std::vector<PermutationGroup> groupsForPool(int poolSize, int mostFixed);
 
 }  // namespace qm73::wheelgen
