@@ -110,11 +110,15 @@ void searchEntry(const TargetEntry& entry, DesignPool& pool, const EntrySearch& 
     return keep();
   }
   if (!search.orbits) return improve(entry, pool, *pool.best(entry), settings, keep);
-  // Every group's cover is cut and annealed: the smallest is not always the one that
-  // reaches furthest.
+  // Every group's cover near the best design is cut and annealed: the smallest is not
+  // always the one that reaches furthest, but a cover far above the best never got there.
   for (const PermutationGroup& group : groupsForPool(entry.poolSize, static_cast<int>(search.mostFixed))) {
-    if (group.name.contains(search.groupsNamed))
-      improve(entry, pool, orbitDesign(entry, pool, search, group, keep), settings, keep);
+    if (!group.name.contains(search.groupsNamed)) continue;
+    const Design cover = orbitDesign(entry, pool, search, group, keep);
+    const double bestSize = static_cast<double>(pool.best(entry)->lines.size());
+    if (static_cast<double>(cover.lines.size()) <= search.repairWithin * bestSize) {
+      improve(entry, pool, cover, settings, keep);
+    }
   }
 }
 

@@ -22,6 +22,7 @@ struct EntrySearch {
   double orbitTemperature = 0.5;      // orbits: in unmatched orbits of sets
   double integerSeconds = 0;          // orbits: integer programming per group, 0 = none
   std::string groupsNamed;            // orbits: only the groups whose name holds this, e.g. "PSL(2,7)"
+  double repairWithin = 1.1;          // orbits: repair only covers at most this times the best design
 };
 
 // Called after each design the search offers, so that a run stopped at any time keeps it.

@@ -78,11 +78,13 @@ std::expected<Options, std::string> parseOptions(int argc, char** argv) {
       auto method = parseMethod(value);
       if (!method) return std::unexpected(method.error());
       settings.method = *method;
-    } else if (flag == "--temperature" || flag == "--orbit-temperature" || flag == "--integer-seconds") {
+    } else if (flag == "--temperature" || flag == "--orbit-temperature" || flag == "--integer-seconds" ||
+               flag == "--repair-within") {
       auto positive = parsePositive(flag, value);
       if (!positive) return std::unexpected(positive.error());
       (flag == "--orbit-temperature" ? options.search.orbitTemperature
        : flag == "--temperature"     ? settings.temperature
+       : flag == "--repair-within"   ? options.search.repairWithin
                                      : options.search.integerSeconds) = *positive;
     } else if (flag == "--table") {
       options.table = value;
