@@ -125,6 +125,7 @@ TEST(Wheelgen, GroupGeneratorsGenerateGroupsOfTheirOrder) {
       {9, "AGL(1,9), 0 fixed", 72},
       {25, "x -> ax+b over GF(25), a of order dividing 2, 0 fixed", 50},
       {18, "AGL(1,16), 2 fixed", 240},
+      {16, "x -> x+b over GF(16), 0 fixed", 16},
       {9, "PSL(2,8), 0 fixed", 504},
       {10, "PSL(2,9), 0 fixed", 360},
       {10, "PGL(2,9), 0 fixed", 720},

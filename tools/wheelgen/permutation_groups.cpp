@@ -43,12 +43,14 @@ DomainMap scaling(const FiniteField& field, int size, int factor) {
   return mapOf(size, [&field, factor](int x) { return x == field.order() ? x : field.multiply(factor, x); });
 }
 
-// x -> a x + b over GF(q), a in the subgroup of order `order` of the multiplicative group.
+// x -> a x + b over GF(q), a in the subgroup of order `order` of the multiplicative group;
+// of order 1, the translations alone.
 DomainGroup affine(const FiniteField& field, int order) {
   const int q = field.order();
-  std::string name = order == q - 1
-                         ? "AGL(1," + std::to_string(q) + ")"
-                         : "x -> ax+b over GF(" + std::to_string(q) + "), a of order dividing " + std::to_string(order);
+  std::string name = order == q - 1 ? "AGL(1," + std::to_string(q) + ")"
+                     : order == 1   ? "x -> x+b over GF(" + std::to_string(q) + ")"
+                                    : "x -> ax+b over GF(" + std::to_string(q) + "), a of order dividing " +
+                                        std::to_string(order);
   std::vector<DomainMap> generators = translations(field, q);
   generators.push_back(scaling(field, q, field.primitivePower((q - 1) / order)));
   return {name, q, std::move(generators)};
@@ -73,7 +75,8 @@ std::vector<DomainGroup> domainGroups(int poolSize) {
   for (int q = 2; q <= std::min(poolSize, kLargestField); ++q) {
     const auto field = FiniteField::ofOrder(q);
     if (!field) continue;
-    for (int order = 2; order <= q - 1; ++order) {
+    // Over a prime field the translations alone are the cyclic group of order q.
+    for (int order = q == field->characteristic() ? 2 : 1; order <= q - 1; ++order) {
       if ((q - 1) % order == 0) groups.push_back(affine(*field, order));
     }
     if (q > 3 && q + 1 <= poolSize) {

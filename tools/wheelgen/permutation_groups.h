@@ -20,7 +20,8 @@ struct PermutationGroup {
 // `poolSize` with at most `mostFixed` fixed points:
 // - cyclic groups x -> x + 1 mod m;
 // - affine groups x -> a x + b over GF(q), q a prime power, a in a subgroup of the
-//   multiplicative group (AGL(1,q) when it is the whole group);
+//   multiplicative group (AGL(1,q) when it is the whole group, the translations alone
+//   when it is trivial and q is not prime);
 // - PSL(2,q) and PGL(2,q) on the projective line over GF(q), q > 3 (one group for q even).
 std::vector<PermutationGroup> groupsForPool(int poolSize, int mostFixed);
 
