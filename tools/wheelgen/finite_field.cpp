@@ -53,8 +53,7 @@ int timesGenerator(int element, const std::vector<int>& modulus, int p, int degr
 
 // The powers of x modulo `modulus` when x generates the multiplicative group, so that the
 // powers run through every nonzero element before returning to 1.
-std::optional<std::vector<int>> powersIfPrimitive(int lowerCoefficients, int p, int degree) {
-  const int q = valueOf(std::vector<int>(static_cast<std::size_t>(degree), p - 1), p) + 1;
+std::optional<std::vector<int>> powersIfPrimitive(int lowerCoefficients, int p, int degree, int q) {
   const std::vector<int> modulus = digitsOf(lowerCoefficients, p, degree);
   std::vector<int> powers{1};
   for (int element = timesGenerator(1, modulus, p, degree); element != 1;
@@ -84,7 +83,7 @@ std::optional<FiniteField> FiniteField::ofOrder(int q) {
   if (!power) return std::nullopt;
   if (power->degree == 1) return FiniteField(q, 1, *primeFieldPowers(q));
   for (int lower = 0; lower < q; ++lower) {
-    if (auto powers = powersIfPrimitive(lower, power->prime, power->degree)) {
+    if (auto powers = powersIfPrimitive(lower, power->prime, power->degree, q)) {
       return FiniteField(power->prime, power->degree, std::move(*powers));
     }
   }
