@@ -123,8 +123,6 @@ int FiniteField::multiply(int a, int b) const {
 
 int FiniteField::inverse(int a) const { return primitivePower(q_ - 1 - logarithm_[static_cast<std::size_t>(a)]); }
 
-int FiniteField::primitivePower(int exponent) const {
-  return powers_[static_cast<std::size_t>(exponent % (q_ - 1))];
-}
+int FiniteField::primitivePower(int exponent) const { return powers_[static_cast<std::size_t>(exponent % (q_ - 1))]; }
 
 }  // namespace qm73::wheelgen

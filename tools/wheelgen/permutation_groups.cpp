@@ -48,9 +48,9 @@ DomainMap scaling(const FiniteField& field, int size, int factor) {
 DomainGroup affine(const FiniteField& field, int order) {
   const int q = field.order();
   std::string name = order == q - 1 ? "AGL(1," + std::to_string(q) + ")"
-                     : order == 1   ? "x -> x+b over GF(" + std::to_string(q) + ")"
-                                    : "x -> ax+b over GF(" + std::to_string(q) + "), a of order dividing " +
-                                        std::to_string(order);
+                     : order == 1
+                         ? "x -> x+b over GF(" + std::to_string(q) + ")"
+                         : "x -> ax+b over GF(" + std::to_string(q) + "), a of order dividing " + std::to_string(order);
   std::vector<DomainMap> generators = translations(field, q);
   generators.push_back(scaling(field, q, field.primitivePower((q - 1) / order)));
   return {name, q, std::move(generators)};

@@ -1,8 +1,8 @@
 #pragma once
 // Groups of permutations of the pool that orbit search draws lines from, each given by
 // generators. A group acts on a domain of m points (the integers mod m, a finite field
-// GF(q), or the projective line over it), laid `copies` times side by side on the pool, the same
-// permutation on every copy, with the pool's remaining positions fixed.
+// GF(q), or the projective line over it), laid `copies` times side by side on the pool,
+// the same permutation on every copy, with the pool's remaining positions fixed.
 
 #include <string>
 #include <vector>
