@@ -2,9 +2,10 @@
 // Designs made of whole orbits of lines under a group of permutations of the pool (see
 // orbit_incidence.h). A greedy cover (most newly matched sets per line, ties broken at
 // random, then dropping orbits the others make redundant), or the integer program's cover
-// when it is smaller (orbit_integer_cover.h), is shrunk by annealing at the orbit level: with a fixed budget of lines,
-// an orbit that matches an unmatched orbit of sets comes in and random orbits go out until the budget holds, kept on
-// the same rule as line-level annealing. Each budget reached lowers the next below it.
+// when it is smaller (orbit_integer_cover.h), is shrunk by annealing at the orbit level:
+// with a fixed budget of lines, an orbit that matches an unmatched orbit of sets comes in
+// and random orbits go out until the budget holds, kept on the same rule as line-level
+// annealing. Each budget reached lowers the next below it.
 
 #include <cstdint>
 #include <vector>
