@@ -88,3 +88,10 @@ export async function screenshot(page, name) {
   await mkdir(screenshotDir, { recursive: true });
   await page.screenshot({ path: path.join(screenshotDir, `${name}.png`) });
 }
+
+// Clicks the top dialog's backdrop at a point beside the dialog. The toolkit ignores the
+// backdrop while the dialog is still opening, so the click waits until the backdrop is
+// what the point hits.
+export async function clickBesideDialog(page, x, y) {
+  await page.locator('ion-alert ion-backdrop').last().click({ position: { x, y } });
+}

@@ -5,7 +5,7 @@
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { screenshot } from './harness.mjs';
+import { clickBesideDialog, screenshot } from './harness.mjs';
 import { withStandinsAndSession } from './standins.mjs';
 
 const HOME = 'app-home:not(.ion-page-hidden)';
@@ -148,7 +148,7 @@ test('cancel, a tap beside the dialog and Escape each end the run with nothing m
       tile: 'packageall',
       confirm: [],
       title: '請選擇多期',
-      close: (page) => page.mouse.click(20, 20),
+      close: (page) => clickBesideDialog(page, 20, 20),
     },
     {
       name: 'Escape in the third dialog',

@@ -4,7 +4,7 @@
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { screenshot } from './harness.mjs';
+import { clickBesideDialog, screenshot } from './harness.mjs';
 import { clickAndNoteTheTime, firstPageVisible } from './first_page_timing.mjs';
 import { ballOf, chooseOption, clickBallsOf, openPackageScreen } from './package_screens.mjs';
 import { withStandinsAndSession } from './standins.mjs';
@@ -83,7 +83,7 @@ test('a typed-in 300元 budget on 649 buys six lines; a closed prompt goes back 
   // 取消, a click beside the prompt and Escape all leave it without an amount.
   for (const close of [
     () => page.click('ion-alert .alert-button:has-text("取消")'),
-    () => page.mouse.click(5, 5),
+    () => clickBesideDialog(page, 5, 5),
     () => page.keyboard.press('Escape'),
   ]) {
     await openAmountPrompt(page);
