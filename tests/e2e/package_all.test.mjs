@@ -22,10 +22,9 @@ async function openHome(lottoType) {
   await page.waitForSelector(`${HOME} .tile-cell img`);
   // The selector starts on 649; a click on the chosen game changes nothing.
   if (lottoType !== '649') await page.click(`${HOME} ion-segment-button[value="${lottoType}"]`);
-  await page.waitForFunction(
-    ([home, game]) => document.querySelector(`${home} ion-segment`).value === game,
-    [HOME, lottoType],
-  );
+  // The selector shows the game at once; a tap before the model lays out the game's tiles
+  // would land on the tile drawn there before.
+  await page.waitForSelector(`${HOME} .tile-grid[data-lotto-type="${lottoType}"]`);
   return { page, events };
 }
 

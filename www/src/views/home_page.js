@@ -49,7 +49,11 @@ class HomePageView extends ScreenView {
               >`,
           )}
         </ion-segment>
-        <div class="tile-grid">${view.rows.map((row) => this.tileRow(row))}</div>
+        <!-- The game the model laid these tiles out for: the selector shows a tapped game at
+          once, the tiles only when the model answers. -->
+        <div class="tile-grid" data-lotto-type=${view.selectedLottoType}>
+          ${view.rows.map((row) => this.tileRow(row))}
+        </div>
       </ion-content>
       <ion-footer>
         <ion-toolbar class="home-footer">${view.footer}</ion-toolbar>
