@@ -7,6 +7,7 @@ import { randomBytes } from 'node:crypto';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { createInterface } from 'node:readline';
 import { after, before } from 'node:test';
 import { buildDir, freePort, startSession } from './harness.mjs';
 
@@ -19,8 +20,9 @@ function settingsTool(configDir, args, input) {
   assert.equal(result.status, 0, result.stderr);
 }
 
-// Starts a stand-in program and waits for the line with its address.
-function startStandin(configDir, program, port, children) {
+// Starts a stand-in program and waits for the line with its address. What it received
+// (the JSON of each "received: " line it prints) is pushed onto received.
+function startStandin(configDir, program, port, children, received) {
   return new Promise((resolve, reject) => {
     const child = spawn(join(buildDir, 'tools/standin', program), ['--port', String(port)], {
       env: { ...process.env, QM73_DEALER_CONFIG_DIR: configDir },
@@ -29,16 +31,20 @@ function startStandin(configDir, program, port, children) {
     children.push(child);
     child.once('error', reject);
     child.once('exit', (code) => reject(new Error(`${program} ended with ${code}`)));
-    child.stdout.on('data', (data) => {
-      if (data.toString().includes('stand-in:')) resolve();
+    createInterface({ input: child.stdout }).on('line', (line) => {
+      if (line.includes('stand-in:')) resolve();
+      else if (line.startsWith('received: ')) received.push(JSON.parse(line.slice('received: '.length)));
     });
   });
 }
 
-// Resolves with stop(), which ends both stand-ins and removes the configuration.
+// Resolves with stop(), which ends both stand-ins and removes the configuration, and the
+// lists of what they received as it arrives: issued, the issuing requests' JSON bodies,
+// and printed, the print forms' fields.
 export async function startStandins() {
   const configDir = mkdtempSync(join(tmpdir(), 'qm73-e2e-config-'));
   const children = [];
+  const [issued, printed] = [[], []];
   const [issuingPort, printPort] = [await freePort(), await freePort()];
   settingsTool(configDir, ['set', 'apiCipherKey'], randomBytes(16).toString('hex'));
   settingsTool(configDir, ['set', 'access_token'], randomBytes(24).toString('hex'));
@@ -48,10 +54,12 @@ export async function startStandins() {
     'printServiceUrl',
     `http://127.0.0.1:${printPort}/wp-content/plugins/qm73-lottoQRCode/getQRCode_V4.php`,
   ]);
-  await startStandin(configDir, 'qm73-issuing-standin', issuingPort, children);
-  await startStandin(configDir, 'qm73-print-standin', printPort, children);
+  await startStandin(configDir, 'qm73-issuing-standin', issuingPort, children, issued);
+  await startStandin(configDir, 'qm73-print-standin', printPort, children, printed);
   process.env.QM73_DEALER_CONFIG_DIR = configDir; // the development server reads it
   return {
+    issued,
+    printed,
     stop() {
       for (const child of children) child.kill();
       rmSync(configDir, { recursive: true, force: true });
@@ -61,17 +69,16 @@ export async function startStandins() {
 
 // For a test file whose orders go through the services: the stand-ins and then the
 // browser session start before its tests and end after them. The returned object's
-// session is set once they have started.
+// session and standins are set once they have started.
 export function withStandinsAndSession() {
-  const started = { session: null };
-  let standins;
+  const started = { session: null, standins: null };
   before(async () => {
-    standins = await startStandins();
+    started.standins = await startStandins();
     started.session = await startSession();
   });
   after(async () => {
     await started.session?.close();
-    standins?.stop();
+    started.standins?.stop();
   });
   return started;
 }

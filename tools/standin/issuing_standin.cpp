@@ -84,6 +84,7 @@ void IssuingStandin::handle(const httplib::Request& request, httplib::Response& 
       request.body,   std::nullopt};
   issue(request, response, record);
   std::lock_guard lock(mutex_);
+  if (observer_) observer_(record);
   received_.push_back(std::move(record));
 }
 

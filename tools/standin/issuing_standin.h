@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -78,6 +79,9 @@ class IssuingStandin {
 
   void misbehave(Fault fault, std::chrono::milliseconds delay = std::chrono::milliseconds(0));
   std::vector<ReceivedRequest> received() const;
+  // Called with each request once it is answered, one at a time, on a server thread; set
+  // it before serve().
+  void observe(std::function<void(const ReceivedRequest&)> observer) { observer_ = std::move(observer); }
 
  private:
   void handle(const httplib::Request& request, httplib::Response& response);
@@ -91,6 +95,7 @@ class IssuingStandin {
   Fault fault_ = Fault::none;
   std::chrono::milliseconds delay_{0};
   std::vector<ReceivedRequest> received_;
+  std::function<void(const ReceivedRequest&)> observer_;
   bool stopping_ = false;
   std::condition_variable stoppingChanged_;
 };

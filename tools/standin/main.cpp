@@ -1,6 +1,8 @@
 // The issuing service's stand-in for the demo run: it takes the agreed key and the
 // operator credential from the same config directory the program uses
-// (QM73_DEALER_CONFIG_DIR), listens on 127.0.0.1 and prints its base address.
+// (QM73_DEALER_CONFIG_DIR), listens on 127.0.0.1 and prints its base address, then a
+// line "received: " and the deciphered request (or its method and path) per request, so
+// that a test can count what reached the service.
 //
 //   qm73-issuing-standin [--port N]     (default 8101, the build's default apiUrl)
 
@@ -51,6 +53,9 @@ int main(int argc, char** argv) {
     std::cerr << "cannot listen on 127.0.0.1:" << port << " (is another server running there?)\n";
     return 1;
   }
+  standin.observe([](const qm73::standin::ReceivedRequest& request) {
+    std::cout << "received: " << request.jsonText.value_or(request.method + " " + request.path) << std::endl;
+  });
   std::cout << "issuing stand-in: http://127.0.0.1:" << standin.port() << qm73::standin::kBasePath << std::endl;
   standin.serve();
   return 0;

@@ -126,6 +126,7 @@ void PrintStandin::handle(const httplib::Request& request, httplib::Response& re
   }
   response.set_content(printablePage(*form), kHtmlType);
   std::lock_guard lock(mutex_);
+  if (observer_) observer_(*form);
   received_.push_back(*form);
 }
 

@@ -4,6 +4,7 @@
 // answers with a printable page of the payloads as QR codes beside their lines, so the
 // whole chain from the result screen to paper can be seen. Tests read back the forms.
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -47,6 +48,9 @@ class PrintStandin {
   void stop();
 
   std::vector<PrintForm> received() const;
+  // Called with each complete form once it is answered, one at a time, on a server
+  // thread; set it before serve().
+  void observe(std::function<void(const PrintForm&)> observer) { observer_ = std::move(observer); }
 
  private:
   void handle(const httplib::Request& request, httplib::Response& response);
@@ -54,6 +58,7 @@ class PrintStandin {
   LoopbackServer server_;
   mutable std::mutex mutex_;
   std::vector<PrintForm> received_;
+  std::function<void(const PrintForm&)> observer_;
 };
 
 }  // namespace qm73::standin
