@@ -6,22 +6,28 @@
 
 namespace qm73 {
 
-Json OrderHandOver::handOver(QrcodeResultInputs order) {
+Json OrderHandOver::handOver(QrcodeResultInputs order, OrderHold hold) {
   if (waiting_.size() == kMostWaiting) waiting_.pop_front();
-  waiting_.emplace_back(++lastNumber_, std::move(order));
+  waiting_.push_back({++lastNumber_, {std::move(order), std::move(hold)}});
   return effect::openResult(lastNumber_);
 }
 
-std::expected<QrcodeResultInputs, std::string> OrderHandOver::take(const Json& args) {
+std::expected<TakenOrder, std::string> OrderHandOver::take(const Json& args) {
   const auto number = args.is_object() ? args.find("order") : args.end();
   if (number == args.end() || !number->is_number_integer()) return std::unexpected(orderRefusal("沒有指定訂單"));
   const auto found = std::ranges::find(waiting_, number->get<long long>(),
-                                       [](const auto& waiting) { return static_cast<long long>(waiting.first); });
+                                       [](const Waiting& waiting) { return static_cast<long long>(waiting.number); });
   if (found == waiting_.end()) return std::unexpected(orderRefusal("找不到這筆訂單，請重新包牌"));
-  QrcodeResultInputs order = std::move(found->second);
+  TakenOrder taken = std::move(found->order);
   waiting_.erase(found);
-  if (auto checked = checkOrder(order); !checked) return std::unexpected(orderRefusal(checked.error()));
-  return order;
+  if (auto checked = checkOrder(taken.inputs); !checked) return std::unexpected(orderRefusal(checked.error()));
+  return taken;
+}
+
+Json OrderSender::handOver(QrcodeResultInputs order) {
+  auto hold = std::make_shared<const OpenOrder>();
+  open_ = hold;
+  return orders_->handOver(std::move(order), std::move(hold));
 }
 
 }  // namespace qm73

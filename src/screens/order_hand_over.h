@@ -4,38 +4,74 @@
 // view carries only the order's number, and the result screen takes the order by it,
 // once. So the lines the result screen issues are exactly the lines the generator made,
 // and nothing the view sends can change them.
+//
+// One order per tap: a screen hands its orders over through an OrderSender, which makes
+// no further order while the last one is open, from the hand-over until the result
+// screen that took it closes. A double tap on a package button thus makes one order.
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <expected>
+#include <memory>
 #include <string>
-#include <utility>
 
 #include "bridge/json.h"
 #include "screens/qrcode_result_order.h"
 
 namespace qm73 {
 
+// Kept for as long as an order is open: by the hand-over while the order waits, then by
+// the result screen that took it, until that screen closes. The sender watches it.
+struct OpenOrder {};
+using OrderHold = std::shared_ptr<const OpenOrder>;
+
+struct TakenOrder {
+  QrcodeResultInputs inputs;
+  OrderHold hold;  // the result screen keeps it until it closes
+};
+
 class OrderHandOver {
  public:
   // Orders whose result screen never opened (a view gone meanwhile) are dropped, oldest
-  // first, past this many.
+  // first, past this many; a dropped order is open no more.
   static constexpr std::size_t kMostWaiting = 16;
 
-  // The openResult effect for the order.
-  Json handOver(QrcodeResultInputs order);
+  // The openResult effect for the order. hold, when given, goes with the order.
+  Json handOver(QrcodeResultInputs order, OrderHold hold = nullptr);
 
   // The order named by the result screen's inputs {"order": n}, checked by checkOrder and
   // no longer waiting. Refused with the text the operator sees: an unknown or taken
-  // number, or an order checkOrder refuses.
-  std::expected<QrcodeResultInputs, std::string> take(const Json& args);
+  // number, or an order checkOrder refuses (which is then open no more).
+  std::expected<TakenOrder, std::string> take(const Json& args);
 
   std::size_t waitingCount() const noexcept { return waiting_.size(); }
 
  private:
-  std::deque<std::pair<std::uint64_t, QrcodeResultInputs>> waiting_;
+  struct Waiting {
+    std::uint64_t number;
+    TakenOrder order;
+  };
+  std::deque<Waiting> waiting_;
   std::uint64_t lastNumber_ = 0;
+};
+
+// One screen's hand-overs, one order at a time.
+class OrderSender {
+ public:
+  explicit OrderSender(std::shared_ptr<OrderHandOver> orders) : orders_(std::move(orders)) {}
+
+  // True from a hand-over until the result screen that took the order has closed, or
+  // the order was refused or dropped unopened. A package event meanwhile makes nothing.
+  bool orderOpen() const noexcept { return !open_.expired(); }
+
+  // The openResult effect for the order, which is open from now on. Requires that no
+  // order is open.
+  Json handOver(QrcodeResultInputs order);
+
+ private:
+  std::shared_ptr<OrderHandOver> orders_;
+  std::weak_ptr<const OpenOrder> open_;
 };
 
 }  // namespace qm73

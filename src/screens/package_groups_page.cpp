@@ -78,6 +78,7 @@ bool PackageGroupsPage::canPackage() const { return getDrawCount() > 0; }
 EventResult PackageGroupsPage::packageGroups() {
   const auto count = getDrawCount();
   if (count == 0) return std::unexpected(badGroupsEvent("包牌 is disabled"));
+  if (orders_.orderOpen()) return Effects::array();
   if (count > kMostDraws) return Effects::array({effect::toast("抱歉，立柱包牌無法超過2000柱，請減少柱數")});
   QrcodeResultInputs order{.lottoType = lottoType_,
                            .multiperiod = choices_.multiperiod(),
@@ -85,7 +86,7 @@ EventResult PackageGroupsPage::packageGroups() {
                            .isSystem = false,
                            .subtype = choices_.orderSubtype(),
                            .multiplier = choices_.orderMultiplier()};
-  return Effects::array({orders_->handOver(std::move(order))});
+  return Effects::array({orders_.handOver(std::move(order))});
 }
 
 std::string PackageGroupsPage::packageLabel() const {

@@ -58,7 +58,8 @@ class PackageGroupsPage final : public Screen {
   void clearAll();
   std::uint64_t getDrawCount() const;
   bool canPackage() const;
-  // The openResult effect for the lines, or past kMostDraws the toast that refuses them.
+  // The openResult effect for the lines, or past kMostDraws the toast that refuses them;
+  // nothing while this screen's last order is open.
   EventResult packageGroups();
 
   const std::array<std::vector<int>, GroupPicker::kGroupCount>& selectedNumbers() const noexcept {
@@ -88,7 +89,7 @@ class PackageGroupsPage final : public Screen {
   std::array<bool, kRequirableGroupCount> isRequiredArr_{};
   Zone2Mode zone2Mode_ = Zone2Mode::random;
   GroupPicker picker_;
-  std::shared_ptr<OrderHandOver> orders_;
+  OrderSender orders_;  // one order at a time
 };
 
 }  // namespace qm73

@@ -86,6 +86,7 @@ bool PackageLimitPage::canPackage() const {
 
 EventResult PackageLimitPage::package() {
   if (!canPackage()) return std::unexpected(refused("包牌 is disabled"));
+  if (orders_.orderOpen()) return Effects::array();
   const auto zone2 = numberGrid_.getSelectedNumbersZone2();
   const auto lines =
       packageAllMode_
@@ -105,7 +106,7 @@ EventResult PackageLimitPage::package() {
                            .isSystem = false,
                            .subtype = std::nullopt,
                            .multiplier = std::nullopt};
-  return Effects::array({orders_->handOver(std::move(order))});
+  return Effects::array({orders_.handOver(std::move(order))});
 }
 
 EventResult PackageLimitPage::multiperiodChanged(const Json& event) {

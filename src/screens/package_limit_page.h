@@ -65,7 +65,8 @@ class PackageLimitPage final : public Screen {
   // In 輪轉號碼 mode any pick; otherwise a budget of at least one line, a second-zone
   // number for "638", and enough numbers for that many distinct lines.
   bool canPackage() const;
-  // The openResult effect for the generated lines.
+  // The openResult effect for the generated lines; nothing while this screen's last order
+  // is open.
   EventResult package();
 
  private:
@@ -82,7 +83,7 @@ class PackageLimitPage final : public Screen {
   bool useRequiredNumbers_ = false;
   bool selectingRequiredNumbers_ = true;
   NumberGridComponent numberGrid_;
-  std::shared_ptr<OrderHandOver> orders_;
+  OrderSender orders_;  // one order at a time
   // What the grid's rule had to say during the click being handled.
   Effects pendingEffects_ = Effects::array();
 };

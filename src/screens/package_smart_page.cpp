@@ -130,6 +130,7 @@ EventResult PackageSmartPage::packageSmart(Guarantee hits) {
   if (!offered || !canPackage(hits)) {
     return std::unexpected(refused("中" + chineseNumber(hits.hit1) + "保" + chineseNumber(hits.hit2) + " is disabled"));
   }
+  if (orders_.orderOpen()) return Effects::array();
   SmartZone2 zone2;
   if (lottoType_ == "638") {
     zone2 = randomZone2_ ? SmartZone2{SmartZone2::Mode::random, 0}
@@ -142,7 +143,7 @@ EventResult PackageSmartPage::packageSmart(Guarantee hits) {
       .isSystem = false,
       .subtype = std::nullopt,
       .multiplier = std::nullopt};
-  return Effects::array({orders_->handOver(std::move(order))});
+  return Effects::array({orders_.handOver(std::move(order))});
 }
 
 Json PackageSmartPage::hitButtonsView() const {

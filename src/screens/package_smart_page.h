@@ -56,7 +56,8 @@ class PackageSmartPage final : public Screen {
   const std::vector<WheelLine>* getSmartArrayData(Guarantee hits) const;
   bool canPackage(Guarantee hits) const;
   std::size_t getDrawCount(Guarantee hits) const;
-  // The openResult effect for the wheel laid onto the pool.
+  // The openResult effect for the wheel laid onto the pool; nothing while this screen's
+  // last order is open.
   EventResult packageSmart(Guarantee hits);
   // Main numbers toggle without limit; the second zone holds at most one number.
   NumberCellState changeSelection(const NumberCellState& current, std::size_t index, bool zone2);
@@ -82,7 +83,7 @@ class PackageSmartPage final : public Screen {
   std::shared_ptr<SmartArrayData> smartArray_;
   std::shared_ptr<const WheelTable> smartArrayData_;
   bool loading_ = false;
-  std::shared_ptr<OrderHandOver> orders_;
+  OrderSender orders_;  // one order at a time
   ScreenUpdater updater_;
   RequestWorkers loader_;  // last: stopped and joined before the rest goes
 };

@@ -45,6 +45,7 @@ bool PackageSystemPage::canPackage() const {
 
 EventResult PackageSystemPage::packageSystem() {
   if (!canPackage()) return std::unexpected(BridgeError{error_code::kBadArguments, "包牌 is disabled"});
+  if (orders_.orderOpen()) return Effects::array();
   QrcodeResultInputs order{.lottoType = lottoType_,
                            .multiperiod = choices_.multiperiod(),
                            .draws = {Draw{.numbers = numberGrid_.getSelectedNumbers(),
@@ -53,7 +54,7 @@ EventResult PackageSystemPage::packageSystem() {
                            .isSystem = true,
                            .subtype = choices_.orderSubtype(),
                            .multiplier = choices_.orderMultiplier()};
-  return Effects::array({orders_->handOver(std::move(order))});
+  return Effects::array({orders_.handOver(std::move(order))});
 }
 
 Json PackageSystemPage::view() const {

@@ -36,7 +36,8 @@ class PackageSystemPage final : public Screen {
   // selected; an unselected main ball is selected only below systemMaxSelectCount.
   NumberCellState changeSelection(const NumberCellState& current, std::size_t index, bool zone2) const;
   bool canPackage() const;
-  // The openResult effect for the one system line of the selection.
+  // The openResult effect for the one system line of the selection; nothing while this
+  // screen's last order is open.
   EventResult packageSystem();
 
   const NumberGridComponent& numberGrid() const noexcept { return numberGrid_; }
@@ -47,7 +48,7 @@ class PackageSystemPage final : public Screen {
   const GameSpec& game_;
   PackageChoices choices_;
   NumberGridComponent numberGrid_;
-  std::shared_ptr<OrderHandOver> orders_;
+  OrderSender orders_;  // one order at a time
 };
 
 }  // namespace qm73

@@ -40,13 +40,16 @@ Effects printWindowFailed(const std::string& why) {
 std::expected<std::unique_ptr<Screen>, BridgeError> QrcodeResultPage::open(const Json& args, OrderHandOver& orders,
                                                                            QrcodeResultServices services,
                                                                            ScreenUpdater updater) {
-  auto order = orders.take(args);
-  if (!order) return std::unexpected(refused(order.error()));
-  return std::make_unique<QrcodeResultPage>(std::move(*order), std::move(services), std::move(updater));
+  auto taken = orders.take(args);
+  if (!taken) return std::unexpected(refused(taken.error()));
+  return std::make_unique<QrcodeResultPage>(std::move(taken->inputs), std::move(services), std::move(updater),
+                                            std::move(taken->hold));
 }
 
-QrcodeResultPage::QrcodeResultPage(QrcodeResultInputs inputs, QrcodeResultServices services, ScreenUpdater updater)
+QrcodeResultPage::QrcodeResultPage(QrcodeResultInputs inputs, QrcodeResultServices services, ScreenUpdater updater,
+                                   OrderHold hold)
     : order_(std::move(inputs)),
+      hold_(std::move(hold)),
       services_(std::move(services)),
       updater_(std::move(updater)),
       printWindowId_(millisecondsSinceEpoch()) {}

@@ -49,7 +49,9 @@ class QrcodeResultPage final : public Screen {
   static std::expected<std::unique_ptr<Screen>, BridgeError> open(const Json& args, OrderHandOver& orders,
                                                                   QrcodeResultServices services, ScreenUpdater updater);
 
-  QrcodeResultPage(QrcodeResultInputs inputs, QrcodeResultServices services, ScreenUpdater updater);
+  // hold keeps the order open for the screen that made it, until this screen closes.
+  QrcodeResultPage(QrcodeResultInputs inputs, QrcodeResultServices services, ScreenUpdater updater,
+                   OrderHold hold = nullptr);
   ~QrcodeResultPage() override;
 
   Json view() const override;
@@ -90,6 +92,7 @@ class QrcodeResultPage final : public Screen {
   class SymbolQueue;
 
   QrcodeResultInputs order_;
+  OrderHold hold_;
   QrcodeResultServices services_;
   ScreenUpdater updater_;
   std::string printWindowId_;

@@ -61,6 +61,12 @@ TEST_F(PackageGroupsPageTest, SixGroupsOfTwoMake64LinesForTheResultScreen) {
   EXPECT_EQ(screen.view(), before) << "packaging leaves the screen as it was";
 }
 
+TEST_F(PackageGroupsPageTest, MakesOneOrderPerTapUntilItsResultScreenCloses) {
+  open("649");
+  commit({{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}});
+  expectOneOrderPerTap();
+}
+
 TEST_F(PackageGroupsPageTest, A6492PairOrderCarriesItsPlayTypeAndMultiple) {
   auto& screen = open("6492");
   commit(consecutiveGroups({3, 3, 3}));

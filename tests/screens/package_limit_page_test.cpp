@@ -78,6 +78,12 @@ TEST_F(PackageLimitPageTest, SpendsTheBudgetOnAsManyDistinctLinesAsItBuys) {
   }
 }
 
+TEST_F(PackageLimitPageTest, MakesOneOrderPerTapUntilItsResultScreenCloses) {
+  open("649");
+  pick(oneTo(7));
+  expectOneOrderPerTap();
+}
+
 TEST_F(PackageLimitPageTest, EnablesPackagingExactlyWhenThePickHoldsTheLines) {
   struct Case {
     const char* name;

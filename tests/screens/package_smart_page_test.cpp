@@ -86,7 +86,7 @@ class PackageSmartPageTest : public ::testing::Test {
     EXPECT_EQ(effects.size(), 1u);
     auto order = orders_->take({{"order", effects.at(0).at("order")}});
     EXPECT_TRUE(order.has_value()) << order.error();
-    return order ? *order : QrcodeResultInputs{};
+    return order ? std::move(order->inputs) : QrcodeResultInputs{};
   }
 
   std::atomic<int> reads_ = 0;
@@ -246,6 +246,28 @@ TEST_F(PackageSmartPageTest, PackagesTheWheelOverThePoolForTheChosenPeriods) {
   ASSERT_EQ(single.draws.size(), 1u);
   EXPECT_EQ(std::set<int>(single.draws[0].numbers.begin(), single.draws[0].numbers.end()).size(), 6u);
   EXPECT_EQ(package({5, 5}).draws.size(), 6u);
+}
+
+TEST_F(PackageSmartPageTest, MakesOneOrderPerTapUntilItsResultScreenCloses) {
+  open("649");
+  pick(rangeInclusive(1, 10));
+  const auto press = [&](Guarantee hits) {
+    const auto answer = send({{"op", "package"}, {"hit1", hits.hit1}, {"hit2", hits.hit2}});
+    EXPECT_TRUE(answer) << answer.error().message;
+    return answer ? answer->at("effects") : Json();
+  };
+  const auto first = press({5, 4});
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(press({5, 4}), Json::array()) << "a double tap";
+  EXPECT_EQ(press({3, 3}), Json::array()) << "another guarantee's button while the order is open";
+  {
+    const auto resultScreen = orders_->take({{"order", first.at(0).at("order")}});
+    ASSERT_TRUE(resultScreen.has_value()) << resultScreen.error();
+    EXPECT_EQ(press({5, 4}), Json::array()) << "a press while the result screen is open";
+  }
+  const auto again = press({3, 3});
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(again.at(0).at("kind"), "openResult") << "a press once the result screen has closed";
 }
 
 TEST_F(PackageSmartPageTest, RefusesAButtonThatIsDisabledOrNotOffered) {

@@ -57,6 +57,12 @@ TEST_F(PackageSystemPageTest, EnablesPackagingOverEachGamesRange) {
   }
 }
 
+TEST_F(PackageSystemPageTest, MakesOneOrderPerTapUntilItsResultScreenCloses) {
+  open("649");
+  pick(oneTo(7));
+  expectOneOrderPerTap();
+}
+
 TEST_F(PackageSystemPageTest, StopsSilentlyAtTheMostNumbersAnEntryHolds) {
   const std::pair<const char*, int> limits[] = {{"649", 16}, {"638", 16}, {"539", 16}, {"6492", 10}, {"5392", 10}};
   for (const auto& [game, most] : limits) {

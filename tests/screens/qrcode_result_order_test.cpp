@@ -147,5 +147,17 @@ TEST(OrderHandOver, KeepsOnlyTheNewestOrdersWaiting) {
   EXPECT_EQ(orders.waitingCount(), OrderHandOver::kMostWaiting - 1);
 }
 
+TEST(OrderSender, AnOrderDroppedUnopenedIsOpenNoMore) {
+  auto orders = std::make_shared<OrderHandOver>();
+  OrderSender sender(orders);
+  sender.handOver(order("649", 1, {line({1, 2, 3, 4, 5, 6})}));
+  for (std::size_t more = 1; more < OrderHandOver::kMostWaiting; ++more) {
+    orders->handOver(order("649", 1, {line({1, 2, 3, 4, 5, 6})}));
+  }
+  EXPECT_TRUE(sender.orderOpen()) << "while it waits";
+  orders->handOver(order("649", 1, {line({1, 2, 3, 4, 5, 6})}));
+  EXPECT_FALSE(sender.orderOpen()) << "once dropped";
+}
+
 }  // namespace
 }  // namespace qm73

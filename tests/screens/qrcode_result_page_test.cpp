@@ -42,7 +42,7 @@ class QrcodeResultPageTest : public ::testing::Test {
     auto registry = std::make_shared<ScreenRegistry>(ui_);
     registry->addKind("qrcode-result", [this](const Json& args, ScreenUpdater updater) {
       auto screen = QrcodeResultPage::open(
-          args, orders_,
+          args, *orders_,
           {[this](QrCodeRequest request, QrCodeService::Done done) {
              service_->genQRCode(std::move(request), std::move(done));
            },
@@ -67,7 +67,7 @@ class QrcodeResultPageTest : public ::testing::Test {
 
   // Hands the order over as a package screen does and opens the result screen on it.
   Json open(QrcodeResultInputs order) {
-    const auto handedOver = orders_.handOver(std::move(order));
+    const auto handedOver = orders_->handOver(std::move(order));
     const auto opened =
         call(table_, "screen.open", {{"screen", "qrcode-result"}, {"args", {{"order", handedOver["order"]}}}});
     EXPECT_TRUE(opened) << opened.error().message;
@@ -108,7 +108,7 @@ class QrcodeResultPageTest : public ::testing::Test {
   std::optional<QrCodeService> service_;
   // The print hand-off documents the screen published, by address.
   std::map<std::string, std::pair<std::string, std::string>> published_;
-  OrderHandOver orders_;
+  std::shared_ptr<OrderHandOver> orders_ = std::make_shared<OrderHandOver>();
   CommandTable table_;
   std::shared_ptr<ScreenRegistry> registry_;
   QrcodeResultPage* opened_ = nullptr;
@@ -255,7 +255,7 @@ TEST_F(QrcodeResultPageTest, ClosingWhileIssuingDropsTheLateAnswer) {
 }
 
 TEST_F(QrcodeResultPageTest, RefusesAnOrderNotHandedOverOrTakenTwiceWithTheOperatorsText) {
-  const auto order = orders_.handOver(unsortedOrder649(3))["order"];
+  const auto order = orders_->handOver(unsortedOrder649(3))["order"];
   const auto openOn = [this](const Json& args) {
     return call(table_, "screen.open", {{"screen", "qrcode-result"}, {"args", args}});
   };
@@ -272,12 +272,29 @@ TEST_F(QrcodeResultPageTest, RefusesAnOrderNotHandedOverOrTakenTwiceWithTheOpera
 TEST_F(QrcodeResultPageTest, AnOrderTheCheckRefusesNeverReachesTheService) {
   auto order = unsortedOrder649(3);
   order.draws[1].numbers[0] = 50;
-  const auto handedOver = orders_.handOver(std::move(order));
+  const auto handedOver = orders_->handOver(std::move(order));
   const auto refused =
       call(table_, "screen.open", {{"screen", "qrcode-result"}, {"args", {{"order", handedOver["order"]}}}});
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.error().message, "無法產生QR Code: 第2注的號碼須在1到49之間");
   EXPECT_TRUE(standin_.received().empty());
+}
+
+TEST_F(QrcodeResultPageTest, ThePackageScreensOrderIsOpenUntilItsResultScreenClosesOrRefusesIt) {
+  OrderSender sender(orders_);
+  const auto openOn = [this](const Json& handedOver) {
+    return call(table_, "screen.open", {{"screen", "qrcode-result"}, {"args", {{"order", handedOver["order"]}}}});
+  };
+  const auto opened = openOn(sender.handOver(unsortedOrder649(3)));
+  ASSERT_TRUE(opened) << opened.error().message;
+  EXPECT_TRUE(sender.orderOpen()) << "while the result screen is open";
+  ASSERT_TRUE(call(table_, "screen.close", {{"id", opened->at("id")}}));
+  EXPECT_FALSE(sender.orderOpen()) << "once the result screen has closed";
+
+  auto faulty = unsortedOrder649(3);
+  faulty.draws[0].numbers[0] = 50;
+  ASSERT_FALSE(openOn(sender.handOver(std::move(faulty))));
+  EXPECT_FALSE(sender.orderOpen()) << "once the result screen has refused it";
 }
 
 }  // namespace
