@@ -42,7 +42,7 @@ Json prompt(const NumberPrompt& prompt, Json answer, Json cancel) {
           {"cancel", std::move(cancel)}};
 }
 
-Json choiceDialogs(const std::vector<ChoiceDialog>& dialogs, Json answer) {
+Json choiceDialogs(const std::vector<ChoiceDialog>& dialogs, Json answer, Json cancel) {
   Json shown = Json::array();
   for (const auto& dialog : dialogs) {
     shown.push_back({{"title", dialog.title},
@@ -51,7 +51,10 @@ Json choiceDialogs(const std::vector<ChoiceDialog>& dialogs, Json answer) {
                      {"cancelText", dialog.cancelText},
                      {"okText", dialog.okText}});
   }
-  return {{"kind", "choiceDialogs"}, {"dialogs", std::move(shown)}, {"answer", std::move(answer)}};
+  return {{"kind", "choiceDialogs"},
+          {"dialogs", std::move(shown)},
+          {"answer", std::move(answer)},
+          {"cancel", std::move(cancel)}};
 }
 
 }  // namespace qm73::effect

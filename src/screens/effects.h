@@ -17,14 +17,14 @@
 //   prompt      {header, message, input {name, placeholder, min, max or null}, cancelText,
 //                okText, answer, cancel}    a modal asking for one number
 //   choiceDialogs {dialogs: [{title, options [{value, label}], value, cancelText,
-//                okText}], answer}          modal single-choice dialogs, one after another
+//                okText}], answer, cancel}  modal single-choice dialogs, one after another
 //
 // Dialogs that ask the operator something carry the event the view sends back with the
 // answer, "answer": {"op": ...}. A prompt's answer gets the input's text as "value" (as
 // typed: the model reads it); a prompt's "cancel" event, when not null, is sent when the
 // operator closes it any other way. choiceDialogs' answer gets "values", the chosen
 // option's value of every dialog in order, once the last one is confirmed; any other
-// close of any dialog ends them all and sends nothing.
+// close of any dialog ends them all and sends their "cancel" event, when not null.
 
 #include <cstdint>
 #include <optional>
@@ -70,7 +70,8 @@ struct ChoiceDialog {
   std::string cancelText = "取消";
   std::string okText = "確定";
 };
-Json choiceDialogs(const std::vector<ChoiceDialog>& dialogs, Json answer);
+// cancel: the event for a close other than okText; null sends nothing.
+Json choiceDialogs(const std::vector<ChoiceDialog>& dialogs, Json answer, Json cancel = nullptr);
 
 }  // namespace effect
 }  // namespace qm73

@@ -1,6 +1,7 @@
 #include "screens/home_page.h"
 
-#include <algorithm>
+#include <array>
+#include <utility>
 
 #include "screens/package_all_run.h"
 
@@ -26,7 +27,8 @@ Json HomePage::view() const {
           {"lottoTypes", std::move(options)},
           {"selectedLottoType", selectedLottoType_},
           {"rows", Json::array({tileRowJson(1), tileRowJson(2)})},
-          {"footer", "App更新時間 " + appUpdateDate_}};
+          {"footer", "App更新時間 " + appUpdateDate_},
+          {"packageAllOpen", run_.has_value()}};
 }
 
 Json HomePage::tileRowJson(int row) const {
@@ -47,10 +49,10 @@ EventResult HomePage::handle(const Json& event) {
     return Effects::array();
   }
   if (op == "clickTile") return clickTile(event.at("tile").get<std::string>());
-  if (op == "packageAll") {
-    return packageAll(
-        {.genFullZone2 = event.at("genFullZone2").get<bool>(), .plusMode = event.at("plusMode").get<bool>()},
-        event.at("values"));
+  if (op == "packageAll") return packageAll(event.at("values"));
+  if (op == "packageAllCancel") {
+    packageAllCancel();
+    return Effects::array();
   }
   return std::unexpected(unknownEvent(event));
 }
@@ -59,16 +61,17 @@ std::expected<void, BridgeError> HomePage::selectLottoType(std::string_view lott
   if (!findGame(lottoType)) {
     return std::unexpected(BridgeError{error_code::kBadArguments, "no game has the code " + std::string(lottoType)});
   }
-  selectedLottoType_ = lottoType;
+  if (takesTaps()) selectedLottoType_ = lottoType;
   return {};
 }
 
-EventResult HomePage::clickTile(std::string_view tileId) const {
+EventResult HomePage::clickTile(std::string_view tileId) {
   const PackageTile* tile = findTile(tileId);
   if (!tile || !isTileShown(*tile, selectedLottoType_)) {
     return std::unexpected(BridgeError{error_code::kBadArguments,
                                        "no tile " + std::string(tileId) + " is shown for " + selectedLottoType_});
   }
+  if (!takesTaps()) return Effects::array();
   if (const auto* all = std::get_if<PackageAllAction>(&tile->action)) {
     return packageAllClick(all->genFullZone2, all->plusMode);
   }
@@ -79,23 +82,20 @@ Effects HomePage::navigateForward(std::string_view path) const {
   return Effects::array({effect::navigateForward(std::string(path) + "/" + selectedLottoType_)});
 }
 
-Effects HomePage::packageAllClick(bool genFullZone2, bool plusMode) const {
-  const PackageAllAction variant{.genFullZone2 = genFullZone2, .plusMode = plusMode};
-  const Json answer{{"op", "packageAll"}, {"genFullZone2", genFullZone2}, {"plusMode", plusMode}};
-  return Effects::array({effect::choiceDialogs(packageAllDialogs(selectedLottoType_, variant), answer)});
+Effects HomePage::packageAllClick(bool genFullZone2, bool plusMode) {
+  run_ =
+      PackageAllRun{.lottoType = selectedLottoType_, .variant = {.genFullZone2 = genFullZone2, .plusMode = plusMode}};
+  return Effects::array({effect::choiceDialogs(packageAllDialogs(run_->lottoType, run_->variant),
+                                               {{"op", "packageAll"}}, {{"op", "packageAllCancel"}})});
 }
 
-EventResult HomePage::packageAll(PackageAllAction variant, const Json& values) {
-  const auto runs = [&](const PackageTile& tile) {
-    const auto* all = std::get_if<PackageAllAction>(&tile.action);
-    return all && *all == variant && isTileShown(tile, selectedLottoType_);
-  };
-  if (std::ranges::none_of(PACKAGE_TILES, runs)) {
-    return std::unexpected(BridgeError{error_code::kBadArguments, "no shown tile runs that full-coverage package"});
-  }
-  const auto choices = readPackageAllChoices(selectedLottoType_, variant, values);
+EventResult HomePage::packageAll(const Json& values) {
+  if (!run_) return std::unexpected(BridgeError{error_code::kBadArguments, "no full-coverage run is open"});
+  // The run ends with this answer, whatever it holds: its dialogs are closed.
+  const PackageAllRun run = *std::exchange(run_, std::nullopt);
+  const auto choices = readPackageAllChoices(run.lottoType, run.variant, values);
   if (!choices) return std::unexpected(choices.error());
-  return Effects::array({orders_->handOver(packageAllOrder(selectedLottoType_, variant, *choices))});
+  return Effects::array({orders_.handOver(packageAllOrder(run.lottoType, run.variant, *choices))});
 }
 
 }  // namespace qm73

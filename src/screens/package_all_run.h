@@ -1,7 +1,7 @@
 #pragma once
 // One run of the full-coverage package from a home-screen tile: the choice dialogs the
 // variant asks, the answers read back from them, and the order the result screen opens
-// with. Nothing of a run is kept: the dialogs' answer carries everything the order needs.
+// with. The home screen keeps the run from the tap on its tile until its dialogs close.
 
 #include <expected>
 #include <vector>

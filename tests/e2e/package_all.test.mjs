@@ -6,6 +6,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { clickBesideDialog, screenshot } from './harness.mjs';
+import { closeResult } from './package_screens.mjs';
 import { withStandinsAndSession } from './standins.mjs';
 
 const HOME = 'app-home:not(.ion-page-hidden)';
@@ -56,11 +57,6 @@ async function readResult(page, { warned = false } = {}) {
     heading: result.querySelector('.order-heading').textContent.trim(),
     lines: [...result.querySelectorAll('.draw-lines .text-row')].map((row) => row.textContent.trim()),
   }));
-}
-
-async function closeResult(page) {
-  await page.click(`${RESULT} .close-button`);
-  await page.waitForSelector(RESULT, { state: 'detached' });
 }
 
 const PERIODS = ['1期', '2期', '3期', '4期', '5期', '6期', '7期', '8期', '9期', '10期'];
@@ -170,7 +166,7 @@ test('cancel, a tap beside the dialog and Escape each end the run with nothing m
     await tap(page, way.tile);
     assert.deepEqual(await waitForDialog(page, '請選擇多期'), { labels: PERIODS, checked: '1期' }, way.name);
     const ops = events.map((event) => event.op).filter((op) => op !== 'selectLottoType');
-    assert.deepEqual(ops, ['clickTile', 'clickTile'], way.name);
+    assert.deepEqual(ops, ['clickTile', 'packageAllCancel', 'clickTile'], way.name);
     assert.equal(await page.$('ion-modal'), null, way.name);
     await page.close();
   }
@@ -187,4 +183,43 @@ test('a double tap on a tile asks once and makes one order', async () => {
     [[1]],
   );
   await page.close();
+});
+
+// Between one dialog closing and the next opening, and while the order opens, the home
+// screen lay bare for a moment: a game tapped then made the order for that game, and a
+// tile tapped opened its screen under the dialogs.
+test('a run sells the game whose tile was tapped, whatever is tapped as its dialogs close', async () => {
+  const runs = [
+    { tile: 'packageall', choices: [['請選擇多期', '1期']], lineSize: 6 },
+    {
+      tile: 'packageallplus',
+      choices: [
+        ['請選擇多期', '1期'],
+        ['請選擇連碰數', '7連碰'],
+      ],
+      lineSize: 7,
+    },
+  ];
+  const { issued } = started.standins;
+  for (const run of runs) {
+    const { page } = await openHome('649');
+    const elsewhere = [`${HOME} ion-segment-button[value="539"]`, `${HOME} .tile-cell[data-tile="packagesystem"]`];
+    const boxes = await Promise.all(elsewhere.map((selector) => page.locator(selector).boundingBox()));
+    const before = issued.length;
+    await tap(page, run.tile);
+    for (const [title, label] of run.choices) {
+      await choose(page, title, label);
+      // Taps as a hand makes them, right after 確定: Playwright's own click would wait
+      // for whatever lies over the home screen to go.
+      for (const box of boxes) await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+    }
+    const result = await readResult(page);
+    for (const line of result.lines) assert.equal(line.split(', ').length, run.lineSize, `${run.tile}: ${line}`);
+    assert.equal(issued.length - before, 1, run.tile);
+    assert.equal(issued.at(-1).game_type, '649', run.tile);
+    assert.equal(await page.$eval(`${HOME} ion-segment`, (segment) => segment.value), '649', run.tile);
+    assert.equal(await page.$('app-package-system'), null, `${run.tile}: no system screen opened`);
+    await closeResult(page);
+    await page.close();
+  }
 });

@@ -28,3 +28,43 @@ export async function chooseOption(page, screen, chooserClass, label) {
   await page.click('ion-alert .alert-button:has-text("確定")');
   await page.waitForSelector('ion-alert .alert-radio-button', { state: 'detached' });
 }
+
+// Resolves once the predicate holds, checking every 20 ms for at most timeout ms.
+export async function until(predicate, what, timeout = 10000) {
+  for (const deadline = Date.now() + timeout; !predicate();) {
+    if (Date.now() > deadline) throw new Error(`gave up waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
+
+// Closes the result screen with 關閉 and waits until it is gone.
+export async function closeResult(page) {
+  await page.click('app-qrcode-result .close-button');
+  await page.waitForSelector('app-qrcode-result', { state: 'detached' });
+}
+
+// Counts, from now on, the screen events and opens the page has sent and not yet had
+// answered; returns the count's reader.
+export function bridgeCallsInFlight(page) {
+  let inFlight = 0;
+  const isCall = (request) => /\/bridge\/screen\.(send|open)$/.test(request.url());
+  page.on('request', (request) => (inFlight += isCall(request) ? 1 : 0));
+  const settled = (request) => (inFlight -= isCall(request) ? 1 : 0);
+  page.on('requestfinished', settled);
+  page.on('requestfailed', settled);
+  return () => inFlight;
+}
+
+// Taps the button clickCount times in quick succession (a double or triple tap). Resolves,
+// once the result screen shows its first page and every event the taps sent has been
+// answered, with the result screens then open and the requests that reached the issuing
+// service (issued: the stand-in's list) for the taps.
+export async function tapRepeatedly(page, button, clickCount, issued) {
+  const before = issued.length;
+  const inFlight = bridgeCallsInFlight(page);
+  await page.click(button, { clickCount });
+  await page.waitForSelector('app-qrcode-result .qrcode-image');
+  await until(() => inFlight() === 0, 'the taps to be answered');
+  await until(() => issued.length > before, 'the issuing request');
+  return { resultScreens: await page.locator('app-qrcode-result').count(), requests: issued.length - before };
+}

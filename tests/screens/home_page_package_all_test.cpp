@@ -30,7 +30,7 @@ class HomePagePackageAllTest : public ::testing::Test {
     EXPECT_EQ(effects->at(0)["kind"], "openResult");
     auto order = orders_->take({{"order", effects->at(0)["order"]}});
     EXPECT_TRUE(order) << order.error();
-    return *order;
+    return order ? std::move(order->inputs) : QrcodeResultInputs{};
   }
 
   std::shared_ptr<OrderHandOver> orders_ = std::make_shared<OrderHandOver>();
@@ -77,6 +77,7 @@ TEST_F(HomePagePackageAllTest, EachTileAsksItsDialogsInOrder) {
     }
     EXPECT_EQ(labels(effect["dialogs"][0]), periods) << name;
     EXPECT_EQ(effect["dialogs"][0]["value"], 1) << name;
+    home_.packageAllCancel();
     if (!c.plusLabels.empty()) {
       EXPECT_EQ(labels(effect["dialogs"][1]), c.plusLabels) << name;
       EXPECT_EQ(effect["dialogs"][1]["options"][0]["value"], c.plusPreselected) << name;
@@ -126,32 +127,30 @@ TEST_F(HomePagePackageAllTest, TheConfirmedChoicesMakeTheOrder) {
 TEST_F(HomePagePackageAllTest, AnswersTheDialogsDidNotOfferAreRefused) {
   struct Case {
     const char* game;
-    Json event;
+    const char* tile;  // none: no run is open
+    Json values;
     const char* message;
   };
-  const auto answer = [](bool genFullZone2, bool plusMode, Json values) {
-    return Json{{"op", "packageAll"}, {"genFullZone2", genFullZone2}, {"plusMode", plusMode}, {"values", values}};
-  };
   const Case cases[] = {
-      {"649", answer(false, false, Json::array()), "values must hold one choice for each of the 1 dialogs"},
-      {"649", answer(false, false, {1, 7}), "values must hold one choice for each of the 1 dialogs"},
-      {"649", answer(false, false, "3"), "values must hold one choice for each of the 1 dialogs"},
-      {"649", answer(false, false, {11}), "請選擇多期 offers no choice 11"},
-      {"649", answer(false, false, {"1"}), "請選擇多期 offers no choice \"1\""},
-      {"649", answer(false, true, {1, 6}), "請選擇連碰數 offers no choice 6"},
-      {"539", answer(false, true, {1, 9}), "請選擇連碰數 offers no choice 9"},
-      {"638", answer(false, false, {1, 9}), "請選擇第二區號碼 offers no choice 9"},
-      {"638", answer(false, false, {1, "隨機"}), "請選擇第二區號碼 offers no choice \"隨機\""},
-      {"649", answer(true, false, {1}), "no shown tile runs that full-coverage package"},
-      {"6492", answer(false, false, {1}), "no shown tile runs that full-coverage package"},
-      {"638", answer(true, true, {1, 7}), "no shown tile runs that full-coverage package"},
+      {"649", "packageall", Json::array(), "values must hold one choice for each of the 1 dialogs"},
+      {"649", "packageall", {1, 7}, "values must hold one choice for each of the 1 dialogs"},
+      {"649", "packageall", "3", "values must hold one choice for each of the 1 dialogs"},
+      {"649", "packageall", {11}, "請選擇多期 offers no choice 11"},
+      {"649", "packageall", {"1"}, "請選擇多期 offers no choice \"1\""},
+      {"649", "packageallplus", {1, 6}, "請選擇連碰數 offers no choice 6"},
+      {"539", "packageallplus", {1, 9}, "請選擇連碰數 offers no choice 9"},
+      {"638", "packageall", {1, 9}, "請選擇第二區號碼 offers no choice 9"},
+      {"638", "packageall", {1, "隨機"}, "請選擇第二區號碼 offers no choice \"隨機\""},
+      {"649", nullptr, {1}, "no full-coverage run is open"},
   };
   for (const auto& c : cases) {
     select(c.game);
-    const auto refused = home_.handle(c.event);
-    ASSERT_FALSE(refused) << c.event;
-    EXPECT_EQ(refused.error().code, error_code::kBadArguments) << c.event;
+    if (c.tile) tap(c.tile);
+    const auto refused = home_.handle({{"op", "packageAll"}, {"values", c.values}});
+    ASSERT_FALSE(refused) << c.values;
+    EXPECT_EQ(refused.error().code, error_code::kBadArguments) << c.values;
     EXPECT_NE(refused.error().message.find(c.message), std::string::npos) << refused.error().message;
+    EXPECT_FALSE(home_.packageAllRun().has_value()) << "a refused answer ends its run all the same";
   }
   EXPECT_EQ(orders_->waitingCount(), 0u) << "a refused answer makes no order";
 }

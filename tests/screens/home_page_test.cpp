@@ -117,13 +117,53 @@ TEST_F(HomePageTest, FullCoverageTilesAskTheirDialogsAndOpenTheResultScreen) {
   ASSERT_TRUE(asked);
   const Json dialogs = asked->at("effects")[0];
   ASSERT_EQ(dialogs["kind"], "choiceDialogs");
-  EXPECT_EQ(dialogs["answer"], Json::parse(R"({"op":"packageAll","genFullZone2":true,"plusMode":false})"));
+  EXPECT_EQ(dialogs["answer"], Json::parse(R"({"op":"packageAll"})"));
+  EXPECT_EQ(dialogs["cancel"], Json::parse(R"({"op":"packageAllCancel"})"));
   Json answer = dialogs["answer"];
   answer["values"] = {2};
   const auto confirmed = send(answer);
   ASSERT_TRUE(confirmed) << confirmed.error().message;
   EXPECT_EQ(confirmed->at("effects")[0]["kind"], "openResult");
   EXPECT_EQ(view_["selectedLottoType"], "638") << "the home screen stays as it was beneath the result";
+}
+
+// Between two dialogs of a run, and while its order opens, the home screen took taps: a
+// game chosen then made the order for that game, a tile tapped opened its screen under
+// the dialogs.
+TEST_F(HomePageTest, AFullCoverageRunIsPinnedToItsGameAndTileAndTheHomeTakesNoOtherTap) {
+  const auto asked = click("packageall");
+  ASSERT_TRUE(asked);
+  EXPECT_TRUE(view_["packageAllOpen"]);
+  const auto ignoredWhile = [this](const char* moment) {
+    ASSERT_TRUE(select("539"));
+    EXPECT_EQ(view_["selectedLottoType"], "649") << moment;
+    for (const char* tile : {"packagesystem", "packageallplus", "packageall"}) {
+      const auto tapped = click(tile);
+      ASSERT_TRUE(tapped) << moment << ": " << tile;
+      EXPECT_EQ(tapped->at("effects"), Json::array()) << moment << ": " << tile;
+    }
+  };
+  ignoredWhile("the run's dialogs are up");
+
+  Json answer = asked->at("effects")[0]["answer"];
+  answer["values"] = {1};
+  const auto confirmed = send(answer);
+  ASSERT_TRUE(confirmed) << confirmed.error().message;
+  EXPECT_FALSE(view_["packageAllOpen"]);
+  const auto result = call(table_, "screen.open",
+                           {{"screen", "qrcode-result"}, {"args", {{"order", confirmed->at("effects")[0]["order"]}}}});
+  ASSERT_TRUE(result) << result.error().message;
+  EXPECT_EQ(result->at("view")["heading"]["text"], "球號( 9注 1期 共450元 )") << "649's 小全餐, as tapped";
+  ignoredWhile("its result screen is open");
+
+  ASSERT_TRUE(call(table_, "screen.close", {{"id", result->at("id")}}));
+  const auto again = click("packageallplus");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->at("effects")[0]["kind"], "choiceDialogs") << "once the result screen has closed";
+  ASSERT_TRUE(send({{"op", "packageAllCancel"}}));
+  EXPECT_FALSE(view_["packageAllOpen"]);
+  ASSERT_TRUE(select("539"));
+  EXPECT_EQ(view_["selectedLottoType"], "539") << "once the run was cancelled";
 }
 
 TEST_F(HomePageTest, HiddenTilesAndUnknownGamesAreRefused) {
@@ -138,7 +178,7 @@ TEST_F(HomePageTest, HiddenTilesAndUnknownGamesAreRefused) {
       {{{"op", "clickTile"}, {"tile", "dealer"}}, "no tile dealer is shown for 6492"},
       {{{"op", "selectLottoType"}, {"lottoType", "740"}}, "no game has the code 740"},
       {{{"op", "selectLottoType"}}, "key 'lottoType' not found"},
-      {{{"op", "packageAll"}, {"plusMode", false}, {"values", {1}}}, "key 'genFullZone2' not found"},
+      {{{"op", "packageAll"}, {"values", {1}}}, "no full-coverage run is open"},
   };
   for (const auto& c : cases) {
     const auto answer = send(c.event);

@@ -20,7 +20,23 @@ async function askInAlert(options) {
   return { confirmed: role === 'confirm', values: data?.values };
 }
 
-let choosing = false; // a run of choice dialogs is open
+// One dialog that asks the operator something at a time (a prompt, or a run of choice
+// dialogs): a second tap that reached the model before the first dialog covered the
+// screen would otherwise stack a second one, and for choice dialogs a second order.
+let asking = false;
+
+function askOnce(kind, answer, ask) {
+  if (asking) {
+    diagnostic(`${kind} while a dialog is open; dropped`, answer);
+    return;
+  }
+  asking = true;
+  ask()
+    .catch((error) => diagnostic(`${kind} failed`, error))
+    .finally(() => {
+      asking = false;
+    });
+}
 
 const handlers = {
   async toast({ message, duration }) {
@@ -54,62 +70,58 @@ const handlers = {
   },
   // The answer is sent once the prompt is closed; the effects after it do not wait.
   async prompt({ header, message, input, cancelText, okText, answer, cancel }, send) {
-    askInAlert({
-      header,
-      message: message || undefined, // an empty message would leave a blank gap
-      backdropDismiss: true,
-      inputs: [
-        {
-          name: input.name,
-          type: 'number',
-          placeholder: input.placeholder,
-          min: input.min ?? undefined,
-          max: input.max ?? undefined,
-        },
-      ],
-      buttons: [
-        { text: cancelText, role: 'cancel' },
-        { text: okText, role: 'confirm' },
-      ],
-    }).then(({ confirmed, values }) => {
+    askOnce('prompt', answer, async () => {
+      const { confirmed, values } = await askInAlert({
+        header,
+        message: message || undefined, // an empty message would leave a blank gap
+        backdropDismiss: true,
+        inputs: [
+          {
+            name: input.name,
+            type: 'number',
+            placeholder: input.placeholder,
+            min: input.min ?? undefined,
+            max: input.max ?? undefined,
+          },
+        ],
+        buttons: [
+          { text: cancelText, role: 'cancel' },
+          { text: okText, role: 'confirm' },
+        ],
+      });
       if (confirmed) send({ ...answer, value: values?.[input.name] ?? '' });
       else if (cancel) send(cancel);
     });
   },
-  // One run of choice dialogs at a time: a second tap that reached the model before the
-  // first dialog covered the screen would otherwise stack a second run, and a second order.
-  async choiceDialogs({ dialogs, answer }, send) {
-    if (choosing) {
-      diagnostic('choice dialogs already open; dropped', answer);
-      return;
-    }
-    choosing = true;
-    (async () => {
+  // The answer, or the cancel event, is sent once the last dialog is closed; the model
+  // keeps the run open until then.
+  async choiceDialogs({ dialogs, answer, cancel }, send) {
+    askOnce('choice dialogs', answer, async () => {
       const values = [];
-      for (const dialog of dialogs) {
-        const { confirmed, values: chosen } = await askInAlert({
-          header: dialog.title,
-          backdropDismiss: true,
-          inputs: dialog.options.map((option) => ({
-            type: 'radio',
-            label: option.label,
-            value: option.value,
-            checked: option.value === dialog.value,
-          })),
-          buttons: [
-            { text: dialog.cancelText, role: 'cancel' },
-            { text: dialog.okText, role: 'confirm' },
-          ],
-        });
-        if (!confirmed) return;
-        values.push(chosen);
+      try {
+        for (const dialog of dialogs) {
+          const { confirmed, values: chosen } = await askInAlert({
+            header: dialog.title,
+            backdropDismiss: true,
+            inputs: dialog.options.map((option) => ({
+              type: 'radio',
+              label: option.label,
+              value: option.value,
+              checked: option.value === dialog.value,
+            })),
+            buttons: [
+              { text: dialog.cancelText, role: 'cancel' },
+              { text: dialog.okText, role: 'confirm' },
+            ],
+          });
+          if (!confirmed) break;
+          values.push(chosen);
+        }
+      } finally {
+        if (values.length === dialogs.length) send({ ...answer, values });
+        else if (cancel) send(cancel);
       }
-      send({ ...answer, values });
-    })()
-      .catch((error) => diagnostic('choice dialogs failed', error))
-      .finally(() => {
-        choosing = false;
-      });
+    });
   },
 };
 

@@ -8,7 +8,7 @@ import { defineCustomElement as defineSegment } from '@ionic/core/components/ion
 import { defineCustomElement as defineSegmentButton } from '@ionic/core/components/ion-segment-button.js';
 import { defineCustomElement as defineTitle } from '@ionic/core/components/ion-title.js';
 import { defineCustomElement as defineToolbar } from '@ionic/core/components/ion-toolbar.js';
-import { html } from 'lit-html';
+import { html, nothing } from 'lit-html';
 import { live } from 'lit-html/directives/live.js';
 import { invoke } from '../bridge.js';
 import { ScreenView } from '../screen_view.js';
@@ -58,6 +58,7 @@ class HomePageView extends ScreenView {
       <ion-footer>
         <ion-toolbar class="home-footer">${view.footer}</ion-toolbar>
       </ion-footer>
+      ${view.packageAllOpen ? html`<div class="run-shield"></div>` : nothing}
     `;
   }
 
