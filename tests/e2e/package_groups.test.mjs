@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { clickAndNoteTheTime, firstPageVisible, timingLine } from './first_page_timing.mjs';
 import { screenshot } from './harness.mjs';
-import { ballOf, chooseOption } from './package_screens.mjs';
+import { ballOf, chooseOption, closeResult, tapRepeatedly } from './package_screens.mjs';
 import { withStandinsAndSession } from './standins.mjs';
 
 const SCREEN = 'app-package-groups';
@@ -105,6 +105,27 @@ test('a 649 order of six groups of two makes 64 lines, and cancel keeps the comm
   assert.equal(await page.isVisible(`${PICKER} .picker-ok`), false);
   await screenshot(page, 'package-groups-649-main');
   assert.equal(await packageAndReadHeading(page, '包牌(64柱)'), '球號( 64注 1期 共3200元 )');
+  await page.close();
+});
+
+test('a double and a triple tap on 包牌 make one order each', async () => {
+  const page = await openGroups('649');
+  await openPicker(page, 0);
+  await fillGroups(page, [
+    [1, 2],
+    [3, 4],
+    [5, 6],
+    [7, 8],
+    [9, 10],
+    [11, 12],
+  ]);
+  await closePicker(page, '.picker-ok');
+  for (const clickCount of [2, 3]) {
+    await page.waitForSelector(`${SCREEN} .package-button:not([disabled])`);
+    const tapped = await tapRepeatedly(page, `${SCREEN} .package-button`, clickCount, started.standins.issued);
+    assert.deepEqual(tapped, { resultScreens: 1, requests: 1 }, `${clickCount} taps`);
+    await closeResult(page);
+  }
   await page.close();
 });
 

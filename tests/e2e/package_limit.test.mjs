@@ -6,7 +6,14 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { clickBesideDialog, screenshot } from './harness.mjs';
 import { clickAndNoteTheTime, firstPageVisible } from './first_page_timing.mjs';
-import { ballOf, chooseOption, clickBallsOf, openPackageScreen } from './package_screens.mjs';
+import {
+  ballOf,
+  chooseOption,
+  clickBallsOf,
+  closeResult,
+  openPackageScreen,
+  tapRepeatedly,
+} from './package_screens.mjs';
 import { withStandinsAndSession } from './standins.mjs';
 
 const SCREEN = 'app-package-limit';
@@ -67,11 +74,6 @@ async function packageAndTime(page) {
   return { heading, sincePress };
 }
 
-async function closeResult(page) {
-  await page.click(`${RESULT} .close-button`);
-  await page.waitForSelector(RESULT, { state: 'detached' });
-}
-
 const resultLines = (page) =>
   page.$$eval(`${RESULT} .draw-lines .text-row`, (rows) => rows.map((row) => row.textContent.trim()));
 
@@ -113,6 +115,18 @@ test('a typed-in 300元 budget on 649 buys six lines; a closed prompt goes back 
   assert.equal(lines.length, 6);
   assert.equal(new Set(lines.map((line) => line.slice(6))).size, 6, 'six different lines');
   await closeResult(page);
+  await page.close();
+});
+
+test('a double and a triple tap on 包牌 make one order each', async () => {
+  const page = await openLimit('649');
+  await clickBalls(page, [1, 2, 3, 4, 5, 6, 7]);
+  for (const clickCount of [2, 3]) {
+    await page.waitForSelector(`${SCREEN} .package-button:not([disabled])`);
+    const tapped = await tapRepeatedly(page, `${SCREEN} .package-button`, clickCount, started.standins.issued);
+    assert.deepEqual(tapped, { resultScreens: 1, requests: 1 }, `${clickCount} taps`);
+    await closeResult(page);
+  }
   await page.close();
 });
 

@@ -9,6 +9,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { screenshot, screenshotDir } from './harness.mjs';
 import { ball, clickBalls, enabledLabel, hitButton, openSmart, SMART, tableLoaded } from './smart_package.mjs';
+import { bridgeCallsInFlight, closeResult, tapRepeatedly, until } from './package_screens.mjs';
 import { withStandinsAndSession } from './standins.mjs';
 
 const RESULT = 'app-qrcode-result';
@@ -25,11 +26,6 @@ async function packageAndReadResult(page, hit1, hit2) {
     heading: await page.$eval(`${RESULT} .order-heading`, (heading) => heading.textContent.trim()),
     lines: await texts(page, `${RESULT} .swiper-slide:first-child .draw-lines .text-row`),
   };
-}
-
-async function closeResult(page) {
-  await page.click(`${RESULT} .close-button`);
-  await page.waitForSelector(RESULT, { state: 'detached' });
 }
 
 test('the first visit shows the loading text from the home tile, then every guarantee without an entry', async () => {
@@ -129,6 +125,26 @@ test('a 649 pool of ten numbers sold as 中五保四 reaches its result screen',
   }
   await closeResult(page);
   assert.equal(await selectedCount(page), 10, 'closing the result keeps the pool');
+  await page.close();
+});
+
+test('a double and a triple tap on a guarantee make one order each, a double tap on 隨機選號 one prompt', async () => {
+  const page = await openSmart(started.session, '649');
+  await clickBalls(page, [1, 2, 3, 4, 5, 6, 7, 8, 9, 10]);
+  for (const clickCount of [2, 3]) {
+    await enabledLabel(page, 5, 4);
+    const tapped = await tapRepeatedly(page, hitButton(5, 4), clickCount, started.standins.issued);
+    assert.deepEqual(tapped, { resultScreens: 1, requests: 1 }, `${clickCount} taps`);
+    await closeResult(page);
+  }
+
+  const inFlight = bridgeCallsInFlight(page);
+  await page.dblclick(`${SMART} .random-button`);
+  await page.waitForSelector('ion-alert');
+  await until(() => inFlight() === 0, 'the taps to be answered');
+  assert.equal(await page.locator('ion-alert').count(), 1, 'one prompt');
+  await page.click('ion-alert .alert-button:has-text("取消")');
+  await page.waitForSelector('ion-alert', { state: 'detached' });
   await page.close();
 });
 

@@ -5,7 +5,14 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { screenshot, WINDOW } from './harness.mjs';
-import { ballOf, chooseOption, clickBallsOf, openPackageScreen } from './package_screens.mjs';
+import {
+  ballOf,
+  chooseOption,
+  clickBallsOf,
+  closeResult,
+  openPackageScreen,
+  tapRepeatedly,
+} from './package_screens.mjs';
 import { withStandinsAndSession } from './standins.mjs';
 
 const SCREEN = 'app-package-system';
@@ -29,11 +36,6 @@ async function packageAndReadHeading(page) {
   return page.$eval(`${RESULT} .order-heading`, (heading) => heading.textContent.trim());
 }
 
-async function closeResult(page) {
-  await page.click(`${RESULT} .close-button`);
-  await page.waitForSelector(RESULT, { state: 'detached' });
-}
-
 const selectedBalls = (page) =>
   page.$$eval(`${SCREEN} .ball.select`, (balls) =>
     balls.map((b) => `${b.dataset.zone2 === 'true' ? 'z' : ''}${b.textContent.trim()}`),
@@ -51,6 +53,18 @@ test('a 649 entry of seven numbers reaches its result screen, and closing it kee
   await page.click(`${SCREEN} .clear-button`);
   await page.waitForFunction((screen) => !document.querySelector(`${screen} .ball.select`), SCREEN);
   assert.equal(await packageEnabled(page), false);
+  await page.close();
+});
+
+test('a double and a triple tap on 包牌 make one order each', async () => {
+  const page = await openSystem('649');
+  await clickBalls(page, [1, 2, 3, 4, 5, 6, 7]);
+  for (const clickCount of [2, 3]) {
+    await page.waitForSelector(`${SCREEN} .package-button:not([disabled])`);
+    const tapped = await tapRepeatedly(page, `${SCREEN} .package-button`, clickCount, started.standins.issued);
+    assert.deepEqual(tapped, { resultScreens: 1, requests: 1 }, `${clickCount} taps`);
+    await closeResult(page);
+  }
   await page.close();
 });
 

@@ -80,7 +80,7 @@ export class PackageScreenView extends ScreenView {
                       class=${button.className}
                       expand="block"
                       ?disabled=${!button.enabled}
-                      @click=${() => this.send({ op: button.op })}
+                      @click=${() => this.sendOnce({ op: button.op })}
                       >${button.label}</ion-button
                     >`,
                 )}

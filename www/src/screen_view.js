@@ -22,6 +22,7 @@ export class ScreenView extends HTMLElement {
   #closed = false;
   #awaiting = false;
   #calls = Promise.resolve(); // events go out one after another, in order
+  #onceUnderWay = null; // the last sendOnce, until its effects have run
   #drawn = Promise.withResolvers();
   #hasDrawn = false;
 
@@ -86,6 +87,17 @@ export class ScreenView extends HTMLElement {
       }
     });
     return this.#calls;
+  }
+
+  // For a tap that makes something the operator wants once (an order, a prompt, a print
+  // window): while the last such event and its effects are under way, a further tap is
+  // dropped. The model refuses a second order by itself; this spares it the traffic.
+  sendOnce(event) {
+    if (this.#onceUnderWay) return this.#onceUnderWay;
+    this.#onceUnderWay = this.send(event).finally(() => {
+      this.#onceUnderWay = null;
+    });
+    return this.#onceUnderWay;
   }
 
   async #open() {

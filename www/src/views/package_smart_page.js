@@ -8,7 +8,7 @@ import { packageChoices, segment } from '../package_choices.js';
 import { PackageScreenView } from '../package_screen_view.js';
 import { progressOverlay } from '../progress_overlay.js';
 
-function hitButtons(buttons, send) {
+function hitButtons(buttons, sendOnce) {
   return html`<ion-toolbar class="package-footer hit-buttons">
     ${buttons.map(
       (button) =>
@@ -18,7 +18,7 @@ function hitButtons(buttons, send) {
           size="small"
           data-hits="${button.hit1},${button.hit2}"
           ?disabled=${!button.enabled}
-          @click=${() => send({ op: 'package', hit1: button.hit1, hit2: button.hit2 })}
+          @click=${() => sendOnce({ op: 'package', hit1: button.hit1, hit2: button.hit2 })}
           >${button.label}</ion-button
         >`,
     )}
@@ -45,7 +45,7 @@ class PackageSmartView extends PackageScreenView {
         { label: view.clearLabel, enabled: true, op: 'clear', className: 'clear-button' },
         { label: view.randomLabel, enabled: true, op: 'selectRandom', className: 'random-button' },
       ],
-      hitButtons(view.hitButtons, send),
+      hitButtons(view.hitButtons, (event) => this.sendOnce(event)),
     )}${progressOverlay(view.loading)}`;
   }
 }

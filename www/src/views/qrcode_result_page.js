@@ -79,7 +79,7 @@ class QrcodeResultView extends ScreenView {
             class="print-button"
             expand="full"
             ?disabled=${!view.printEnabled}
-            @click=${() => this.send({ op: 'print' })}
+            @click=${() => this.sendOnce({ op: 'print' })}
           >
             ${view.printLabel}
           </ion-button>
