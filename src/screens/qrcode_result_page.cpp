@@ -179,7 +179,8 @@ Json QrcodeResultPage::view() const {
       pages.push_back(std::move(page));
     }
   }
-  return {{"title", "QRCode"},
+  // The game beside the title, so that an order for the wrong game cannot pass unnoticed.
+  return {{"title", "QRCode · " + std::string(findGame(order_.lottoType)->name)},
           {"closeLabel", "關閉"},
           {"printLabel", "列印"},
           {"printEnabled", !loading()},

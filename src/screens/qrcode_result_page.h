@@ -7,7 +7,8 @@
 //   {"op": "changePage", "index": n}   the page selector or a swipe of the slider
 //   {"op": "print"}                    "列印", only while the pages are shown
 //
-// View: {title, closeLabel, printLabel, printEnabled, loading, progress (text or null),
+// View: {title ("QRCode · " and the game's name), closeLabel, printLabel, printEnabled,
+//        loading, progress (text or null),
 //        heading {level, text}, hint, pageIndex,
 //        pages: [{label, and for the pages drawn in full (pageWindow) also
 //                 image (PNG data URL, null until drawn), lines: [text], position}]}

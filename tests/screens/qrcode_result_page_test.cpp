@@ -120,6 +120,7 @@ TEST_F(QrcodeResultPageTest, ElevenLinesIssueOnceAndShowTwoPages) {
   EXPECT_EQ(opened["effects"], Json::array()) << "one period shows no warning";
   EXPECT_TRUE(opened["view"]["loading"]);
   EXPECT_EQ(opened["view"]["progress"], "請稍候...");
+  EXPECT_EQ(opened["view"]["title"], "QRCode · 大樂透") << "the game beside the title";
   EXPECT_FALSE(opened["view"]["printEnabled"]);
   EXPECT_EQ(opened["view"]["pages"], Json::array());
   EXPECT_EQ(opened_->draws().front().numbers, (std::vector{1, 2, 4, 6, 8, 10})) << "sorted in place at once";
