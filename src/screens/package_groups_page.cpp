@@ -73,7 +73,33 @@ GroupsPackageInputs PackageGroupsPage::packageInputs() const {
 
 std::uint64_t PackageGroupsPage::getDrawCount() const { return groupsDrawCount(packageInputs()); }
 
-bool PackageGroupsPage::canPackage() const { return getDrawCount() > 0; }
+std::optional<std::string> PackageGroupsPage::whyPackageOff() const {
+  const auto inputs = packageInputs();
+  if (groupsDrawCount(inputs) > 0) return std::nullopt;
+  const auto perLine = std::to_string(getSelectCount());
+  if (hasTooManyRequiredGroups(inputs)) return "主支不可超過" + perLine + "柱";
+  const auto split = splitGroups(inputs);
+  if (split.required.size() + split.optional.size() < static_cast<std::size_t>(getSelectCount())) {
+    return "至少需" + perLine + "柱有號碼";
+  }
+  return kNoZone2Picked;
+}
+
+OrderPreview PackageGroupsPage::orderPreview() const {
+  if (const auto off = whyPackageOff()) return std::unexpected(*off);
+  return OrderTotals{.lottoType = lottoType_,
+                     .bets = getDrawCount(),
+                     .multiperiod = choices_.multiperiod(),
+                     .subtype = choices_.orderSubtype(),
+                     .multiplier = choices_.orderMultiplier()};
+}
+
+PickedNumbers PackageGroupsPage::pickedNumbers() const {
+  PickedNumbers picked;
+  for (const auto& group : selectedNumbers_) picked.main += group.size();
+  if (hasZone2_ && zone2Mode_ != Zone2Mode::random) picked.zone2 = selectedNumbersZone2_.size();
+  return picked;
+}
 
 EventResult PackageGroupsPage::packageGroups() {
   const auto count = getDrawCount();
@@ -129,6 +155,7 @@ Json PackageGroupsPage::view() const {
           {"rows", rowsView()},
           {"zone2Row", zone2RowView()},
           {"notice", notice},
+          {"orderLine", orderLine(pickedNumbers(), orderPreview())},
           {"clearLabel", " 重選 "},
           {"packageLabel", packageLabel()},
           {"packageEnabled", canPackage()},

@@ -17,16 +17,20 @@
 //                                                    canPackage()
 // View: {title, backHref, choices, rows: [{label, numbers, required: {label, checked} or
 //        null}], zone2Row: {label, modeName, numbers, mode: segment} or null,
-//        notice (text or null), clearLabel, packageLabel, packageEnabled, picker}
+//        notice (text or null), orderLine (order_line.h), clearLabel, packageLabel,
+//        packageEnabled, picker}
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "model/groups_package.h"
 #include "screens/group_picker.h"
 #include "screens/order_hand_over.h"
+#include "screens/order_line.h"
 #include "screens/package_choices.h"
 #include "screens/screen.h"
 
@@ -57,7 +61,12 @@ class PackageGroupsPage final : public Screen {
   // 重選: no groups, marks or zone-2 numbers, the zone-2 mode 隨機, the first group current.
   void clearAll();
   std::uint64_t getDrawCount() const;
-  bool canPackage() const;
+  // Why 包牌 is off: more 主支 groups than a line holds, fewer groups with numbers than a
+  // line takes, or on "638" no second-zone number where the mode needs one.
+  std::optional<std::string> whyPackageOff() const;
+  bool canPackage() const { return !whyPackageOff(); }
+  // The order 包牌 would make now, or why it is off.
+  OrderPreview orderPreview() const;
   // The openResult effect for the lines, or past kMostDraws the toast that refuses them;
   // nothing while this screen's last order is open.
   EventResult packageGroups();
@@ -72,6 +81,7 @@ class PackageGroupsPage final : public Screen {
   const PackageChoices& choices() const noexcept { return choices_; }
 
  private:
+  PickedNumbers pickedNumbers() const;
   GroupsPackageInputs packageInputs() const;
   Json rowsView() const;
   Json zone2RowView() const;

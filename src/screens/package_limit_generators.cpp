@@ -65,4 +65,11 @@ std::expected<std::vector<Draw>, std::string> genPackageAllWithRequired(const Ro
   return lines;
 }
 
+std::uint64_t rotationLineCount(int numbersCount, int selectCount, std::size_t fixedCount) {
+  const auto fixed = static_cast<long long>(fixedCount);
+  const long long free = selectCount - fixed;
+  if (free < 1) return 0;
+  return static_cast<std::uint64_t>((numbersCount - fixed + free - 1) / free);
+}
+
 }  // namespace qm73

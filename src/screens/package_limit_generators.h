@@ -46,4 +46,9 @@ struct RotationPackagePick {
 std::expected<std::vector<Draw>, std::string> genPackageAllWithRequired(const RotationPackagePick& pick,
                                                                         RandomSource& source = defaultRandomSource());
 
+// The lines genPackageAllWithRequired makes around that many fixed numbers: the other
+// numbers in slices of what a line holds beside them, the last slice topped up. 0 when
+// the fixed numbers fill a line.
+std::uint64_t rotationLineCount(int numbersCount, int selectCount, std::size_t fixedCount);
+
 }  // namespace qm73

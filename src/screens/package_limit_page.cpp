@@ -73,15 +73,36 @@ NumberCellState PackageLimitPage::changeSelection(const NumberCellState& current
   return {.selected = true, .group = pickingRequired ? 0 : 1};
 }
 
-bool PackageLimitPage::canPackage() const {
-  if (packageAllMode_) return numberGrid_.getSelectedNumbersCount() >= 1;
-  if (lottoType_ == "638" && numberGrid_.getSelectedNumbersZone2Count() == 0) return false;
+std::uint64_t PackageLimitPage::getLineCount() const {
+  if (!packageAllMode_) return getResultDrawCount();
+  return rotationLineCount(game_.numbersCount, game_.selectCount, numberGrid_.getSelectedNumbersCount());
+}
+
+std::optional<std::string> PackageLimitPage::whyPackageOff() const {
+  if (packageAllMode_) {
+    if (numberGrid_.getSelectedNumbersCount() == 0) return "請選擇每注都要的號碼";
+    return std::nullopt;
+  }
+  if (lottoType_ == "638" && numberGrid_.getSelectedNumbersZone2Count() == 0) return kNoZone2Picked;
   // A budget too small for the periods buys nothing, and an empty order is no order.
   const auto lines = getResultDrawCount();
-  if (lines == 0) return false;
+  if (amounts_.packageLimit() <= 0) return "請輸入包牌金額";
+  if (lines == 0) return "包牌金額不足投注" + std::to_string(choices_.multiperiod()) + "期";
   const auto pool =
       useRequiredNumbers_ ? numberGrid_.getGroupSelectedNumbersCount(1) : numberGrid_.getSelectedNumbersCount();
-  return binomial(static_cast<long long>(pool), getChooseCount()) >= lines;
+  if (binomial(static_cast<long long>(pool), getChooseCount()) < lines) {
+    return "號碼不足，組不成" + std::to_string(lines) + "注不同的號碼";
+  }
+  return std::nullopt;
+}
+
+OrderPreview PackageLimitPage::orderPreview() const {
+  if (const auto off = whyPackageOff()) return std::unexpected(*off);
+  return OrderTotals{.lottoType = lottoType_,
+                     .bets = getLineCount(),
+                     .multiperiod = choices_.multiperiod(),
+                     .subtype = std::nullopt,
+                     .multiplier = std::nullopt};
 }
 
 EventResult PackageLimitPage::package() {
@@ -165,6 +186,7 @@ Json PackageLimitPage::view() const {
                                   ? segment(selectingRequiredNumbers_, option(true, "主支"), option(false, "非主支"))
                                   : Json(nullptr)},
           {"grid", numberGrid_.view()},
+          {"orderLine", orderLine(pickedOn(numberGrid_, lottoType_), orderPreview())},
           {"clearLabel", " 重選 "},
           {"packageLabel", " 包牌 "},
           {"packageEnabled", canPackage()}};

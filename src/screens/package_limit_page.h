@@ -14,15 +14,18 @@
 //   {"op": "package"}   " 包牌 ", only while canPackage()
 // View: {title, backHref, mode: segment, packageLimit: chooser or null, useRequiredNumbers:
 //        {label, checked} or null, multiperiod: chooser, requiredSegment: segment or null,
-//        grid, clearLabel, packageLabel, packageEnabled}
+//        grid, orderLine (order_line.h), clearLabel, packageLabel, packageEnabled}
 // with segment = {value, options: [{value, label}]} and chooser as package_choices.h.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "screens/number_grid.h"
 #include "screens/order_hand_over.h"
+#include "screens/order_line.h"
 #include "screens/package_choices.h"
 #include "screens/package_limit_amounts.h"
 #include "screens/screen.h"
@@ -62,9 +65,15 @@ class PackageLimitPage final : public Screen {
   // fixed numbers (輪轉號碼's picks, or 主支) stop one short of a line: that click is
   // ignored with a toast.
   NumberCellState changeSelection(const NumberCellState& current, std::size_t index, bool zone2);
-  // In 輪轉號碼 mode any pick; otherwise a budget of at least one line, a second-zone
-  // number for "638", and enough numbers for that many distinct lines.
-  bool canPackage() const;
+  // The lines 包牌 would make: in 輪轉號碼 mode as many as deal every other number out,
+  // otherwise getResultDrawCount().
+  std::uint64_t getLineCount() const;
+  // Why 包牌 is off. In 輪轉號碼 mode it needs a pick; otherwise a budget of at least one
+  // line, a second-zone number for "638", and enough numbers for that many distinct lines.
+  std::optional<std::string> whyPackageOff() const;
+  bool canPackage() const { return !whyPackageOff(); }
+  // The order 包牌 would make now, or why it is off.
+  OrderPreview orderPreview() const;
   // The openResult effect for the generated lines; nothing while this screen's last order
   // is open.
   EventResult package();

@@ -105,6 +105,16 @@ std::size_t PackageSmartPage::getDrawCount(Guarantee hits) const {
   return canPackage(hits) ? getSmartArrayData(hits)->size() : 0;
 }
 
+std::optional<std::string> PackageSmartPage::whyEveryButtonIsOff() const {
+  if (!smartArrayData_ || std::ranges::any_of(hits_, [this](Guarantee hits) { return canPackage(hits); })) {
+    return std::nullopt;
+  }
+  if (lottoType_ == "638" && !randomZone2_ && numberGrid_.getSelectedNumbersZone2Count() == 0) return kNoZone2Picked;
+  const auto picked = numberGrid_.getSelectedNumbersCount();
+  if (picked == 0) return "請選擇號碼";
+  return "選" + std::to_string(picked) + "個號碼沒有可包的組合";
+}
+
 NumberCellState PackageSmartPage::changeSelection(const NumberCellState& current, std::size_t, bool zone2) {
   if (!zone2) return {.selected = !current.selected, .group = std::nullopt};
   std::ranges::fill(numberGrid_.numbersZone2, NumberCellState{});
@@ -173,9 +183,16 @@ Json PackageSmartPage::view() const {
           {"choices", choices_.view()},
           {"grid", numberGrid_.view()},
           {"randomZone2", randomZone2View()},
+          {"orderLine", orderLine(pickedNumbers(), whyEveryButtonIsOff())},
           {"clearLabel", " 重選 "},
           {"randomLabel", " 隨機選號 "},
           {"hitButtons", hitButtonsView()}};
+}
+
+PickedNumbers PackageSmartPage::pickedNumbers() const {
+  auto picked = pickedOn(numberGrid_, lottoType_);
+  if (randomZone2_) picked.zone2.reset();  // 隨機 draws one per line; the pick is hidden
+  return picked;
 }
 
 std::expected<void, BridgeError> PackageSmartPage::selectRandomZone2(const Json& event) {

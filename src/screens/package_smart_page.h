@@ -12,13 +12,16 @@
 //   {"op": "selectRandomZone2", "value": b}        "638": 隨機 (true) or 自選 (false)
 //   {"op": "package", "hit1": a, "hit2": b}        a guarantee's button, while enabled
 // View: {title, backHref, loading (text or null), choices, grid,
-//        randomZone2 ({value, options: [{value, label}]} or null), clearLabel,
+//        randomZone2 ({value, options: [{value, label}]} or null), orderLine (order_line.h:
+//        the numbers picked, and why every button is off when they are), clearLabel,
 //        randomLabel, hitButtons: [{hit1, hit2, label, enabled}]}
 //
 // The wheel table loads on the first visit (smart_array_data.h); meanwhile the screen is
 // busy, shows its loading text, and every button reads "無".
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "issuance/request_workers.h"
@@ -26,6 +29,7 @@
 #include "model/wheel_table.h"
 #include "screens/number_grid.h"
 #include "screens/order_hand_over.h"
+#include "screens/order_line.h"
 #include "screens/package_choices.h"
 #include "screens/screen.h"
 #include "screens/smart_array_data.h"
@@ -56,6 +60,8 @@ class PackageSmartPage final : public Screen {
   const std::vector<WheelLine>* getSmartArrayData(Guarantee hits) const;
   bool canPackage(Guarantee hits) const;
   std::size_t getDrawCount(Guarantee hits) const;
+  // Why every guarantee's button is off, when they are and the table is in.
+  std::optional<std::string> whyEveryButtonIsOff() const;
   // The openResult effect for the wheel laid onto the pool; nothing while this screen's
   // last order is open.
   EventResult packageSmart(Guarantee hits);
@@ -68,6 +74,7 @@ class PackageSmartPage final : public Screen {
   const NumberGridComponent& numberGrid() const noexcept { return numberGrid_; }
 
  private:
+  PickedNumbers pickedNumbers() const;
   Effects receiveSmartArrayData(std::expected<std::shared_ptr<const WheelTable>, std::string> loaded);
   std::expected<void, BridgeError> selectRandomZone2(const Json& event);
   EventResult packageClicked(const Json& event);

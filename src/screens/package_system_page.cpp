@@ -33,28 +33,41 @@ NumberCellState PackageSystemPage::changeSelection(const NumberCellState& curren
   return {.selected = zone2 || !full, .group = std::nullopt};
 }
 
-bool PackageSystemPage::canPackage() const {
+std::optional<std::string> PackageSystemPage::whyPackageOff() const {
   const auto main = numberGrid_.getSelectedNumbersCount();
-  if (lottoType_ == "638") {
-    // 7 to 16 main numbers with any second zone, or exactly 6 with at least two.
-    const auto zone2 = numberGrid_.getSelectedNumbersZone2Count();
-    return main >= 6 && zone2 >= 1 && (main >= 7 || zone2 >= 2);
+  if (lottoType_ != "638") {
+    const int least = getMinSelection();
+    if (main < static_cast<std::size_t>(least)) return "至少需選" + std::to_string(least) + "個號碼";
+    return std::nullopt;
   }
-  return main >= static_cast<std::size_t>(getMinSelection());
+  // 7 to 16 main numbers with any second zone, or exactly 6 with at least two.
+  const auto zone2 = numberGrid_.getSelectedNumbersZone2Count();
+  if (main < 6) return "至少需選6個號碼";
+  if (zone2 == 0) return kNoZone2Picked;
+  if (main == 6 && zone2 < 2) return "選6個號碼時，第二區至少需選2個號碼";
+  return std::nullopt;
+}
+
+OrderPreview PackageSystemPage::orderPreview() const {
+  if (const auto off = whyPackageOff()) return std::unexpected(*off);
+  return orderTotals(systemOrder());
+}
+
+QrcodeResultInputs PackageSystemPage::systemOrder() const {
+  return {.lottoType = lottoType_,
+          .multiperiod = choices_.multiperiod(),
+          .draws = {Draw{.numbers = numberGrid_.getSelectedNumbers(),
+                         .zone2Numbers = numberGrid_.getSelectedNumbersZone2(),
+                         .drawNo = std::nullopt}},
+          .isSystem = true,
+          .subtype = choices_.orderSubtype(),
+          .multiplier = choices_.orderMultiplier()};
 }
 
 EventResult PackageSystemPage::packageSystem() {
   if (!canPackage()) return std::unexpected(BridgeError{error_code::kBadArguments, "包牌 is disabled"});
   if (orders_.orderOpen()) return Effects::array();
-  QrcodeResultInputs order{.lottoType = lottoType_,
-                           .multiperiod = choices_.multiperiod(),
-                           .draws = {Draw{.numbers = numberGrid_.getSelectedNumbers(),
-                                          .zone2Numbers = numberGrid_.getSelectedNumbersZone2(),
-                                          .drawNo = std::nullopt}},
-                           .isSystem = true,
-                           .subtype = choices_.orderSubtype(),
-                           .multiplier = choices_.orderMultiplier()};
-  return Effects::array({orders_.handOver(std::move(order))});
+  return Effects::array({orders_.handOver(systemOrder())});
 }
 
 Json PackageSystemPage::view() const {
@@ -62,6 +75,7 @@ Json PackageSystemPage::view() const {
           {"backHref", "/home"},
           {"choices", choices_.view()},
           {"grid", numberGrid_.view()},
+          {"orderLine", orderLine(pickedOn(numberGrid_, lottoType_), orderPreview())},
           {"clearLabel", " 重選 "},
           {"packageLabel", " 包牌 "},
           {"packageEnabled", canPackage()}};

@@ -7,12 +7,16 @@
 // Events: the grid's (number_grid.h), the choices' (package_choices.h), and
 //   {"op": "clear"}     " 重選 "
 //   {"op": "package"}   " 包牌 ", only while canPackage()
-// View: {title, backHref, choices, grid, clearLabel, packageLabel, packageEnabled}
+// View: {title, backHref, choices, grid, orderLine (order_line.h), clearLabel, packageLabel,
+//        packageEnabled}
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "screens/number_grid.h"
 #include "screens/order_hand_over.h"
+#include "screens/order_line.h"
 #include "screens/package_choices.h"
 #include "screens/screen.h"
 
@@ -35,7 +39,11 @@ class PackageSystemPage final : public Screen {
   // The grid's rule: a selected ball is unselected; an unselected second-zone ball is
   // selected; an unselected main ball is selected only below systemMaxSelectCount.
   NumberCellState changeSelection(const NumberCellState& current, std::size_t index, bool zone2) const;
-  bool canPackage() const;
+  // Why 包牌 is off: too few main numbers, or on "638" too few second-zone numbers.
+  std::optional<std::string> whyPackageOff() const;
+  bool canPackage() const { return !whyPackageOff(); }
+  // The order 包牌 would make now, or why it is off.
+  OrderPreview orderPreview() const;
   // The openResult effect for the one system line of the selection; nothing while this
   // screen's last order is open.
   EventResult packageSystem();
@@ -44,6 +52,8 @@ class PackageSystemPage final : public Screen {
   const PackageChoices& choices() const noexcept { return choices_; }
 
  private:
+  QrcodeResultInputs systemOrder() const;
+
   LottoType lottoType_;
   const GameSpec& game_;
   PackageChoices choices_;

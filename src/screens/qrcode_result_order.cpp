@@ -86,19 +86,44 @@ std::uint64_t getExpandedDrawCount(const QrcodeResultInputs& order) {
   return count;
 }
 
-std::uint64_t getTotalCost(const QrcodeResultInputs& order) {
-  const auto costPerDraw = static_cast<std::uint64_t>(findGame(order.lottoType)->costPerDraw);
-  const auto multiple = static_cast<std::uint64_t>(order.multiplier.value_or(1));
-  return costPerDraw * static_cast<std::uint64_t>(order.multiperiod) * multiple * getExpandedDrawCount(order);
+std::uint64_t getTotalCost(const QrcodeResultInputs& order) { return orderPrice(orderTotals(order)); }
+
+OrderTotals orderTotals(const QrcodeResultInputs& order) {
+  return {.lottoType = order.lottoType,
+          .bets = getExpandedDrawCount(order),
+          .multiperiod = order.multiperiod,
+          .subtype = order.subtype,
+          .multiplier = order.multiplier};
+}
+
+std::uint64_t orderPrice(const OrderTotals& totals) {
+  const auto costPerDraw = static_cast<std::uint64_t>(findGame(totals.lottoType)->costPerDraw);
+  const auto multiple = static_cast<std::uint64_t>(totals.multiplier.value_or(1));
+  return costPerDraw * static_cast<std::uint64_t>(totals.multiperiod) * multiple * totals.bets;
+}
+
+namespace {
+
+std::string playTypeText(const OrderTotals& totals) {
+  return chineseNumber(*totals.subtype) + "合 " + std::to_string(totals.multiplier.value_or(1)) + "倍 ";
+}
+
+std::string betsAndPrice(const OrderTotals& totals) {
+  return std::to_string(totals.bets) + "注 " + std::to_string(totals.multiperiod) + "期 共" +
+         std::to_string(orderPrice(totals));
+}
+
+}  // namespace
+
+std::string orderTotalsText(const OrderTotals& totals) {
+  return (totals.subtype ? playTypeText(totals) : "") + betsAndPrice(totals) + "元";
 }
 
 OrderHeading orderHeading(const QrcodeResultInputs& order) {
+  const auto totals = orderTotals(order);
   const std::string opening = std::string("球號(") + (order.isSystem ? "系統" : "") + " ";
-  const std::string totals = std::to_string(getExpandedDrawCount(order)) + "注 " + std::to_string(order.multiperiod) +
-                             "期 共" + std::to_string(getTotalCost(order));
-  if (!order.subtype) return {2, opening + totals + "元 )"};
-  return {4, opening + chineseNumber(*order.subtype) + "合 " + std::to_string(order.multiplier.value_or(1)) + "倍 " +
-                 totals + "元)"};
+  if (!totals.subtype) return {2, opening + betsAndPrice(totals) + "元 )"};
+  return {4, opening + playTypeText(totals) + betsAndPrice(totals) + "元)"};
 }
 
 }  // namespace qm73

@@ -42,6 +42,25 @@ std::uint64_t getExpandedDrawCount(const QrcodeResultInputs& order);
 // costPerDraw x multiperiod x (multiplier or 1) x getExpandedDrawCount.
 std::uint64_t getTotalCost(const QrcodeResultInputs& order);
 
+// What an order comes to, before or after it is made: its bets, periods, and the play
+// type and multiple where the game has them.
+struct OrderTotals {
+  LottoType lottoType;
+  std::uint64_t bets = 0;
+  int multiperiod = 1;
+  std::optional<int> subtype;
+  std::optional<int> multiplier;
+};
+
+OrderTotals orderTotals(const QrcodeResultInputs& order);
+
+// costPerDraw x multiperiod x (multiplier or 1) x bets.
+std::uint64_t orderPrice(const OrderTotals& totals);
+
+// The totals as the result heading words them: "7注 1期 共350元", or with a play type
+// "三合 3倍 10注 1期 共750元".
+std::string orderTotalsText(const OrderTotals& totals);
+
 struct OrderHeading {
   int level;  // 2 without a play type, 4 with one
   std::string text;

@@ -41,13 +41,19 @@ const selectedBalls = (page) =>
     balls.map((b) => `${b.dataset.zone2 === 'true' ? 'z' : ''}${b.textContent.trim()}`),
   );
 
-test('a 649 entry of seven numbers reaches its result screen, and closing it keeps the pick', async () => {
+const orderLine = (page) => page.$eval(`${SCREEN} .order-line`, (line) => line.textContent.trim());
+
+test('a 649 entry of seven numbers shows its price, reaches its result screen, and closing it keeps the pick', async () => {
   const page = await openSystem('649');
   assert.equal(await page.$eval(`${SCREEN} ion-title`, (t) => t.textContent.trim()), '系統投注-大樂透');
   await clickBalls(page, [3, 8, 15, 22, 29, 36]);
   assert.equal(await packageEnabled(page), false, 'six numbers are one bet, no system');
+  assert.equal(await orderLine(page), '已選 6 個號碼 · 至少需選7個號碼');
   await clickBalls(page, [49]);
+  assert.equal(await orderLine(page), '已選 7 個號碼 · 7注 1期 共350元', 'the price before 包牌');
+  await screenshot(page, 'package-system-649-order-line');
   assert.equal(await packageAndReadHeading(page), '球號(系統 7注 1期 共350元 )');
+  assert.equal(await page.$eval(`${RESULT} ion-title`, (t) => t.textContent.trim()), 'QRCode · 大樂透');
   await closeResult(page);
   assert.deepEqual(await selectedBalls(page), ['03', '08', '15', '22', '29', '36', '49']);
   await page.click(`${SCREEN} .clear-button`);

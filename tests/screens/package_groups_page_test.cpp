@@ -232,6 +232,25 @@ TEST_F(PackageGroupsPageTest, ClearResetsGroupsMarksAndTheZone2Mode) {
   EXPECT_EQ(screen.picker().numberGrid().getSelectedNumbersZone2Count(), 0u);
 }
 
+TEST_F(PackageGroupsPageTest, TheOrderLineSaysWhatPackagingWouldSendOrWhyItIsOff) {
+  const auto line = [](const char* text, bool ready) { return Json({{"text", text}, {"ready", ready}}); };
+  auto& screen = open("649");
+  EXPECT_EQ(screen.view()["orderLine"], line("已選 0 個號碼 · 至少需6柱有號碼", false));
+  commit({{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}});
+  EXPECT_EQ(screen.view()["orderLine"], line("已選 12 個號碼 · 64注 1期 共3200元", true));
+
+  auto& playType = open("5392");
+  commit(consecutiveGroups({2, 2, 2}));
+  sendOk({{"op", "selectMultiplier"}, {"value", 2}});
+  EXPECT_EQ(playType.view()["orderLine"], line("已選 6 個號碼 · 二合 2倍 12注 1期 共600元", true));
+  for (int group = 0; group < 3; ++group) sendOk({{"op", "setRequired"}, {"group", group}, {"value", true}});
+  EXPECT_EQ(playType.view()["orderLine"], line("已選 6 個號碼 · 主支不可超過2柱", false));
+
+  auto& zone2 = open("638");
+  commit({{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}}, {}, "extraGroup");
+  EXPECT_EQ(zone2.view()["orderLine"], line("已選 12 個號碼，第二區 0 個 · 請選擇第二區號碼", false));
+}
+
 TEST_F(PackageGroupsPageTest, ShowsTheRowsAndThePickerOfTheGame) {
   const auto view = open("649").view();
   EXPECT_EQ(view["title"], "立柱包牌-大樂透");

@@ -126,6 +126,8 @@ TEST(GenPackageAllWithRequired, PlaysEveryOtherNumberOnceAndTheTopUpTwice) {
     const auto lines = genPackageAllWithRequired(c.pick, source);
     ASSERT_TRUE(lines.has_value()) << c.name << ": " << lines.error();
     ASSERT_EQ(lines->size(), c.lineCount) << c.name;
+    EXPECT_EQ(rotationLineCount(c.pick.numbersCount, c.pick.selectCount, c.pick.fixed.size()), c.lineCount)
+        << c.name << ": the count the order line shows";
     std::map<int, int> plays;
     for (const auto& line : *lines) {
       ASSERT_EQ(line.numbers.size(), static_cast<std::size_t>(c.pick.selectCount)) << c.name;

@@ -90,19 +90,25 @@ TEST_F(PackageLimitPageTest, EnablesPackagingExactlyWhenThePickHoldsTheLines) {
     const char* game;
     Numbers required, others, zone2;
     int amount;
+    const char* orderLine;  // what 包牌 would send, or why it is off
     bool enabled;
   };
   const Case cases[] = {
-      {"6 numbers, one line for 5", "649", {}, oneTo(6), {}, 250, false},
-      {"7 numbers, 7 lines for 5", "649", {}, oneTo(7), {}, 250, true},
-      {"7 numbers, 7 lines for 7", "649", {}, oneTo(7), {}, 350, true},
-      {"7 numbers, 7 lines for 8", "649", {}, oneTo(7), {}, 400, false},
-      {"2 主支 + 6, 15 lines for 15", "649", {10, 20}, oneTo(6), {}, 750, true},
-      {"2 主支 + 6, 15 lines for 16", "649", {10, 20}, oneTo(6), {}, 800, false},
-      {"5 主支 + 44, 44 lines for 44", "649", oneTo(5), rangeInclusive(6, 49), {}, 2200, true},
-      {"5 主支 + 44, 44 lines for 4000", "649", oneTo(5), rangeInclusive(6, 49), {}, 200000, false},
-      {"638 without zone 2", "638", {}, oneTo(38), {}, 500, false},
-      {"638 with zone 2", "638", {}, oneTo(38), {8}, 500, true},
+      {"6 numbers, one line for 5", "649", {}, oneTo(6), {}, 250, "已選 6 個號碼 · 號碼不足，組不成5注不同的號碼",
+       false},
+      {"7 numbers, 7 lines for 5", "649", {}, oneTo(7), {}, 250, "已選 7 個號碼 · 5注 1期 共250元", true},
+      {"7 numbers, 7 lines for 7", "649", {}, oneTo(7), {}, 350, "已選 7 個號碼 · 7注 1期 共350元", true},
+      {"7 numbers, 7 lines for 8", "649", {}, oneTo(7), {}, 400, "已選 7 個號碼 · 號碼不足，組不成8注不同的號碼",
+       false},
+      {"2 主支 + 6, 15 lines for 15", "649", {10, 20}, oneTo(6), {}, 750, "已選 8 個號碼 · 15注 1期 共750元", true},
+      {"2 主支 + 6, 15 lines for 16", "649", {10, 20}, oneTo(6), {}, 800,
+       "已選 8 個號碼 · 號碼不足，組不成16注不同的號碼", false},
+      {"5 主支 + 44, 44 lines for 44", "649", oneTo(5), rangeInclusive(6, 49), {}, 2200,
+       "已選 49 個號碼 · 44注 1期 共2200元", true},
+      {"5 主支 + 44, 44 lines for 4000", "649", oneTo(5), rangeInclusive(6, 49), {}, 200000,
+       "已選 49 個號碼 · 號碼不足，組不成4000注不同的號碼", false},
+      {"638 without zone 2", "638", {}, oneTo(38), {}, 500, "已選 38 個號碼，第二區 0 個 · 請選擇第二區號碼", false},
+      {"638 with zone 2", "638", {}, oneTo(38), {8}, 500, "已選 38 個號碼，第二區 1 個 · 5注 1期 共500元", true},
   };
   for (const auto& c : cases) {
     auto& screen = open(c.game);
@@ -114,10 +120,27 @@ TEST_F(PackageLimitPageTest, EnablesPackagingExactlyWhenThePickHoldsTheLines) {
     }
     pick(c.others, c.zone2);
     EXPECT_EQ(screen.canPackage(), c.enabled) << c.name;
+    EXPECT_EQ(screen.view()["orderLine"], Json({{"text", c.orderLine}, {"ready", c.enabled}})) << c.name;
     EXPECT_EQ(screen.view()["packageEnabled"], c.enabled) << c.name;
     const auto pressed = send({{"op", "package"}});
     EXPECT_EQ(pressed.has_value(), c.enabled) << c.name;
   }
+}
+
+TEST_F(PackageLimitPageTest, TheOrderLineWhileTheAmountIsTypedAndInTheRotationMode) {
+  auto& screen = open("649");
+  pick(oneTo(7));
+  const auto prompt = sendOk({{"op", "packageLimitChanged"}, {"value", -1}});
+  ASSERT_EQ(prompt.size(), 1u);
+  EXPECT_EQ(screen.view()["orderLine"]["text"], "已選 7 個號碼 · 請輸入包牌金額");
+  sendOk({{"op", "customPackageLimit"}, {"value", "600"}});
+  EXPECT_EQ(screen.view()["orderLine"]["text"], "已選 7 個號碼 · 號碼不足，組不成12注不同的號碼");
+
+  setSwitch("packageAllModeChanged", true);
+  EXPECT_EQ(screen.view()["orderLine"], Json({{"text", "已選 0 個號碼 · 請選擇每注都要的號碼"}, {"ready", false}}));
+  pick({7, 30});
+  EXPECT_EQ(screen.view()["orderLine"]["text"], "已選 2 個號碼 · 12注 1期 共600元");
+  EXPECT_EQ(package().draws.size(), 12u);
 }
 
 TEST_F(PackageLimitPageTest, EveryLineHoldsTheRequiredNumbersAndFourOfTheOthers) {

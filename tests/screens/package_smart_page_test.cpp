@@ -270,6 +270,22 @@ TEST_F(PackageSmartPageTest, MakesOneOrderPerTapUntilItsResultScreenCloses) {
   EXPECT_EQ(again.at(0).at("kind"), "openResult") << "a press once the result screen has closed";
 }
 
+TEST_F(PackageSmartPageTest, TheOrderLineSaysWhyEveryButtonIsOff) {
+  const auto line = [](const char* text, bool ready) { return Json({{"text", text}, {"ready", ready}}); };
+  open("649");
+  EXPECT_EQ(view()["orderLine"], line("已選 0 個號碼 · 請選擇號碼", false));
+  pick({1, 2, 3});
+  EXPECT_EQ(view()["orderLine"], line("已選 3 個號碼 · 選3個號碼沒有可包的組合", false));
+  pick(rangeInclusive(4, 10));
+  EXPECT_EQ(view()["orderLine"], line("已選 10 個號碼", true));
+
+  open("638");
+  pick(rangeInclusive(1, 9));
+  EXPECT_EQ(view()["orderLine"], line("已選 9 個號碼，第二區 0 個 · 請選擇第二區號碼", false));
+  ASSERT_TRUE(send({{"op", "selectRandomZone2"}, {"value", true}}));
+  EXPECT_EQ(view()["orderLine"], line("已選 9 個號碼", true)) << "隨機 draws the second zone per line";
+}
+
 TEST_F(PackageSmartPageTest, RefusesAButtonThatIsDisabledOrNotOffered) {
   open("638");
   pick(rangeInclusive(1, 9));

@@ -30,19 +30,33 @@ class PackageSystemPageTest : public testing::PackageScreenTest<PackageSystemPag
 
 Numbers oneTo(int last) { return rangeInclusive(1, last); }
 
-TEST_F(PackageSystemPageTest, EnablesPackagingOverEachGamesRange) {
+TEST_F(PackageSystemPageTest, EnablesPackagingOverEachGamesRangeAndSaysWhatItWouldSend) {
   struct Case {
     const char* game;
     int subtype;  // 0: the game has none
     int main, zone2;
+    const char* orderLine;  // what 包牌 would send, or why it is off
     bool enabled;
   };
   const Case cases[] = {
-      {"649", 0, 6, 0, false}, {"649", 0, 7, 0, true},   {"649", 0, 16, 0, true},  {"539", 0, 5, 0, false},
-      {"539", 0, 6, 0, true},  {"638", 0, 6, 1, false},  {"638", 0, 6, 2, true},   {"638", 0, 7, 0, false},
-      {"638", 0, 7, 1, true},  {"638", 0, 16, 8, true},  {"638", 0, 5, 8, false},  {"6492", 2, 2, 0, false},
-      {"6492", 2, 3, 0, true}, {"6492", 4, 3, 0, false}, {"6492", 4, 4, 0, false}, {"6492", 4, 5, 0, true},
-      {"5392", 3, 4, 0, true}, {"5392", 3, 10, 0, true},
+      {"649", 0, 6, 0, "已選 6 個號碼 · 至少需選7個號碼", false},
+      {"649", 0, 7, 0, "已選 7 個號碼 · 7注 1期 共350元", true},
+      {"649", 0, 16, 0, "已選 16 個號碼 · 8008注 1期 共400400元", true},
+      {"539", 0, 5, 0, "已選 5 個號碼 · 至少需選6個號碼", false},
+      {"539", 0, 6, 0, "已選 6 個號碼 · 6注 1期 共300元", true},
+      {"638", 0, 6, 1, "已選 6 個號碼，第二區 1 個 · 選6個號碼時，第二區至少需選2個號碼", false},
+      {"638", 0, 6, 2, "已選 6 個號碼，第二區 2 個 · 2注 1期 共200元", true},
+      {"638", 0, 7, 0, "已選 7 個號碼，第二區 0 個 · 請選擇第二區號碼", false},
+      {"638", 0, 7, 1, "已選 7 個號碼，第二區 1 個 · 7注 1期 共700元", true},
+      {"638", 0, 16, 8, "已選 16 個號碼，第二區 8 個 · 64064注 1期 共6406400元", true},
+      {"638", 0, 5, 8, "已選 5 個號碼，第二區 8 個 · 至少需選6個號碼", false},
+      {"6492", 2, 2, 0, "已選 2 個號碼 · 至少需選3個號碼", false},
+      {"6492", 2, 3, 0, "已選 3 個號碼 · 二合 1倍 3注 1期 共75元", true},
+      {"6492", 4, 3, 0, "已選 3 個號碼 · 至少需選5個號碼", false},
+      {"6492", 4, 4, 0, "已選 4 個號碼 · 至少需選5個號碼", false},
+      {"6492", 4, 5, 0, "已選 5 個號碼 · 四合 1倍 5注 1期 共125元", true},
+      {"5392", 3, 4, 0, "已選 4 個號碼 · 三合 1倍 4注 1期 共100元", true},
+      {"5392", 3, 10, 0, "已選 10 個號碼 · 三合 1倍 120注 1期 共3000元", true},
   };
   for (const auto& c : cases) {
     auto& screen = open(c.game);
@@ -53,8 +67,19 @@ TEST_F(PackageSystemPageTest, EnablesPackagingOverEachGamesRange) {
     const auto name = std::string(c.game) + " " + std::to_string(c.main) + "+" + std::to_string(c.zone2);
     EXPECT_EQ(screen.canPackage(), c.enabled) << name;
     EXPECT_EQ(screen.view()["packageEnabled"], c.enabled) << name;
+    EXPECT_EQ(screen.view()["orderLine"], Json({{"text", c.orderLine}, {"ready", c.enabled}})) << name;
     EXPECT_EQ(send({{"op", "package"}}).has_value(), c.enabled) << name;
   }
+}
+
+TEST_F(PackageSystemPageTest, TheOrderLineFollowsThePeriodsAndTheMultiple) {
+  auto& screen = open("6492");
+  ASSERT_TRUE(send({{"op", "selectSubtype"}, {"value", 3}}));
+  ASSERT_TRUE(send({{"op", "selectMultiplier"}, {"value", 3}}));
+  ASSERT_TRUE(send({{"op", "selectMultiperiod"}, {"value", 2}}));
+  pick({2, 11, 23, 37, 49});
+  EXPECT_EQ(screen.view()["orderLine"]["text"], "已選 5 個號碼 · 三合 3倍 10注 2期 共1500元");
+  EXPECT_EQ(orderHeading(package()).text, "球號(系統 三合 3倍 10注 2期 共1500元)") << "the heading says the same";
 }
 
 TEST_F(PackageSystemPageTest, MakesOneOrderPerTapUntilItsResultScreenCloses) {

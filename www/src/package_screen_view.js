@@ -43,6 +43,10 @@ for (const define of [
 ])
   define();
 
+// What 包牌 would send now, or why it is off (ready false), above the buttons.
+const orderLine = (line) =>
+  line ? html`<div class="order-line ${line.ready ? '' : 'order-line-off'}">${line.text}</div>` : nothing;
+
 export class PackageScreenView extends ScreenView {
   #stopReporting = null;
 
@@ -58,9 +62,9 @@ export class PackageScreenView extends ScreenView {
     this.#stopReporting?.();
   }
 
-  // The screen: header with the back button and the title, content, and the footer's
-  // full-width buttons side by side ([{label, enabled, op, className}]; none, no footer),
-  // with moreFooter under them.
+  // The screen: header with the back button and the title, content, and the footer: the
+  // model's order line, the full-width buttons side by side ([{label, enabled, op,
+  // className}]; none, no footer), and moreFooter under them.
   frame(view, content, buttons, moreFooter = nothing) {
     return html`
       <ion-header>
@@ -73,6 +77,7 @@ export class PackageScreenView extends ScreenView {
       ${
         buttons.length
           ? html`<ion-footer>
+              ${orderLine(view.orderLine)}
               <ion-toolbar class="package-footer">
                 ${buttons.map(
                   (button) =>
