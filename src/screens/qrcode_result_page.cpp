@@ -186,6 +186,7 @@ Json QrcodeResultPage::view() const {
           {"printEnabled", !loading()},
           {"loading", loading()},
           {"progress", loading() && busy() ? Json(kProgressText) : Json(nullptr)},
+          {"stopWaitingLabel", "取消"},
           {"heading", {{"level", heading.level}, {"text", heading.text}}},
           {"hint", kBrightnessHint},
           {"pageIndex", pageIndex_},

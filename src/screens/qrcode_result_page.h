@@ -8,7 +8,9 @@
 //   {"op": "print"}                    "列印", only while the pages are shown
 //
 // View: {title ("QRCode · " and the game's name), closeLabel, printLabel, printEnabled,
-//        loading, progress (text or null),
+//        loading, progress (text or null), stopWaitingLabel (the waiting layer's button,
+//        which closes the screen like "關閉": a service that does not answer need not hold
+//        the counter; a late answer is dropped),
 //        heading {level, text}, hint, pageIndex,
 //        pages: [{label, and for the pages drawn in full (pageWindow) also
 //                 image (PNG data URL, null until drawn), lines: [text], position}]}

@@ -141,6 +141,24 @@ test('a double tap on 列印 opens one print tab and posts one form', async () =
   await page.close();
 });
 
+test('取消 on the waiting layer stops waiting at once, and the screen beneath sells again', async () => {
+  const page = await openSmart(started.session, '649');
+  await clickBalls(page, oneTo(11));
+  // The model's news of the answer is held back, as when the service never answers.
+  let holding = true;
+  await page.route('**/bridge/screen.await', (route) => (holding ? undefined : route.continue()));
+  await page.click(hitButton(3, 3));
+  await page.waitForSelector(`${RESULT} .progress-overlay .stop-waiting`);
+  await page.click(`${RESULT} .stop-waiting`);
+  await page.waitForSelector(RESULT, { state: 'detached' });
+  holding = false;
+
+  const pressed = await clickAndNoteTheTime(page, hitButton(3, 3));
+  await firstPageVisible(page, pressed);
+  assert.equal(await page.locator(RESULT).count(), 1);
+  await page.close();
+});
+
 test('several periods warn above the progress indicator', async () => {
   const { page } = await packageOrder({ lottoType: '539', pool: 7, hits: [4, 3], lines: 3, periods: '2期' });
   const alert = await page.waitForSelector('ion-alert');

@@ -66,9 +66,7 @@ class QrcodeResultView extends ScreenView {
         <ion-toolbar>
           <ion-title>${view.title}</ion-title>
           <ion-buttons slot="end">
-            <ion-button class="close-button" @click=${() => this.closest('ion-modal')?.dismiss()}
-              >${view.closeLabel}</ion-button
-            >
+            <ion-button class="close-button" @click=${() => this.#close()}>${view.closeLabel}</ion-button>
           </ion-buttons>
         </ion-toolbar>
       </ion-header>
@@ -85,8 +83,14 @@ class QrcodeResultView extends ScreenView {
           </ion-button>
         </ion-toolbar>
       </ion-footer>
-      ${progressOverlay(view.progress)}
+      ${progressOverlay(view.progress, { label: view.stopWaitingLabel, run: () => this.#close() })}
     `;
+  }
+
+  // "關閉", and the waiting layer's button: the dialog goes, which closes the model; an
+  // answer still on its way is then dropped.
+  #close() {
+    this.closest('ion-modal')?.dismiss();
   }
 
   // The model sends lines and pictures only for the current page and its neighbours; the
