@@ -38,6 +38,30 @@ std::expected<void, std::string> requireAddressName(std::string_view name) {
   return std::unexpected("沒有這個位址設定：" + std::string(name));
 }
 
+std::string amountRange() { return "0到" + std::to_string(kMostLargeOrderAmount) + "之間的整數"; }
+
+std::expected<std::uint64_t, std::string> amountFrom(const Json& settings) {
+  const auto member = settings.find(std::string(kLargeOrderAmountName));
+  if (member == settings.end()) return kDefaultLargeOrderAmount;
+  if (!member->is_number_unsigned() || member->get<std::uint64_t>() > kMostLargeOrderAmount) {
+    return std::unexpected("設定 " + quoted(kLargeOrderAmountName) + " 必須是" + amountRange());
+  }
+  return member->get<std::uint64_t>();
+}
+
+// Whole 元 as typed: digits only, within range.
+std::expected<std::uint64_t, std::string> parseAmount(std::string_view typed) {
+  const auto wrong = std::unexpected("設定 " + quoted(kLargeOrderAmountName) + " 必須是" + amountRange());
+  if (typed.empty() || typed.size() > 9) return wrong;
+  std::uint64_t amount = 0;
+  for (const char digit : typed) {
+    if (digit < '0' || digit > '9') return wrong;
+    amount = amount * 10 + static_cast<std::uint64_t>(digit - '0');
+  }
+  if (amount > kMostLargeOrderAmount) return wrong;
+  return amount;
+}
+
 std::expected<std::string, std::string> addressFrom(const Json& settings, std::string_view name,
                                                     std::string buildDefault) {
   const auto member = settings.find(std::string(name));
@@ -77,7 +101,16 @@ std::expected<ServiceSettings, std::string> loadServiceSettings(const std::files
   if (auto valid = checkAddressSetting(kPrintServiceUrlName, *printServiceUrl); !valid) {
     return std::unexpected(valid.error());
   }
-  return ServiceSettings{std::move(*apiUrl), std::move(*printServiceUrl)};
+  const auto amount = amountFrom(*settings);
+  if (!amount) return std::unexpected(amount.error());
+  return ServiceSettings{std::move(*apiUrl), std::move(*printServiceUrl), *amount};
+}
+
+std::uint64_t configuredLargeOrderAmount() {
+  const auto location = userConfigLocation();
+  if (!location) return kDefaultLargeOrderAmount;
+  const auto settings = loadServiceSettings(location->directory);
+  return settings ? settings->largeOrderAmount : kDefaultLargeOrderAmount;
 }
 
 std::expected<void, std::string> saveAddressSetting(const std::filesystem::path& configDirectory, std::string_view name,
@@ -89,9 +122,20 @@ std::expected<void, std::string> saveAddressSetting(const std::filesystem::path&
   return writeSettingsFile(configDirectory, *settings);
 }
 
-std::expected<void, std::string> clearAddressSetting(const std::filesystem::path& configDirectory,
-                                                     std::string_view name) {
-  if (auto known = requireAddressName(name); !known) return known;
+std::expected<void, std::string> saveLargeOrderAmount(const std::filesystem::path& configDirectory,
+                                                      std::string_view typed) {
+  const auto amount = parseAmount(typed);
+  if (!amount) return std::unexpected(amount.error());
+  auto settings = readSettingsFile(configDirectory);
+  if (!settings) return std::unexpected(settings.error());
+  (*settings)[std::string(kLargeOrderAmountName)] = *amount;
+  return writeSettingsFile(configDirectory, *settings);
+}
+
+std::expected<void, std::string> clearSetting(const std::filesystem::path& configDirectory, std::string_view name) {
+  if (name != kLargeOrderAmountName) {
+    if (auto known = requireAddressName(name); !known) return known;
+  }
   auto settings = readSettingsFile(configDirectory);
   if (!settings) return std::unexpected(settings.error());
   if (settings->erase(std::string(name)) == 0) return {};

@@ -1,7 +1,9 @@
 #pragma once
-// The two service addresses: the build's defaults, overridden by the counter's
-// configuration file (settings.json in the config directory) where it names them.
+// The counter's settings: the two service addresses and the amount above which an order
+// asks before it is sent; the build's defaults, overridden by the counter's configuration
+// file (settings.json in the config directory) where it names them.
 
+#include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <string>
@@ -11,10 +13,17 @@ namespace qm73 {
 
 inline constexpr std::string_view kApiUrlName = "apiUrl";
 inline constexpr std::string_view kPrintServiceUrlName = "printServiceUrl";
+inline constexpr std::string_view kLargeOrderAmountName = "largeOrderAmount";
+
+// An order above this many 元 asks first unless the counter sets another amount.
+inline constexpr std::uint64_t kDefaultLargeOrderAmount = 20000;
+// The largest amount a counter may set: more than any order costs.
+inline constexpr std::uint64_t kMostLargeOrderAmount = 100'000'000;
 
 struct ServiceSettings {
-  std::string apiUrl;           // issuing service base address, no trailing "/"
-  std::string printServiceUrl;  // print service form handler
+  std::string apiUrl;                                         // issuing service base address, no trailing "/"
+  std::string printServiceUrl;                                // print service form handler
+  std::uint64_t largeOrderAmount = kDefaultLargeOrderAmount;  // 元; 0: no order asks
 };
 
 // The addresses the program was built with (CMake cache variables apiUrl and
@@ -28,13 +37,20 @@ std::filesystem::path serviceSettingsFile(const std::filesystem::path& configDir
 // fails here with a message naming the setting rather than at the first request.
 std::expected<ServiceSettings, std::string> loadServiceSettings(const std::filesystem::path& configDirectory);
 
+// The large-order amount of the counter's settings as they are now; the default where
+// they cannot be read, so that a damaged file never lets a large order go unasked.
+std::uint64_t configuredLargeOrderAmount();
+
 // Checks an address for the named setting (apiUrl or printServiceUrl).
 std::expected<void, std::string> checkAddressSetting(std::string_view name, std::string_view url);
 
-// Writes or removes one address override, keeping the file's other members.
+// Writes one address override, keeping the file's other members.
 std::expected<void, std::string> saveAddressSetting(const std::filesystem::path& configDirectory, std::string_view name,
                                                     std::string_view url);
-std::expected<void, std::string> clearAddressSetting(const std::filesystem::path& configDirectory,
-                                                     std::string_view name);
+// Writes the large-order amount as typed: whole 元 from 0 to kMostLargeOrderAmount.
+std::expected<void, std::string> saveLargeOrderAmount(const std::filesystem::path& configDirectory,
+                                                      std::string_view typed);
+// Removes one override (an address or the amount), keeping the file's other members.
+std::expected<void, std::string> clearSetting(const std::filesystem::path& configDirectory, std::string_view name);
 
 }  // namespace qm73

@@ -52,8 +52,25 @@ TEST(ServiceSettings, BuildDefaultsUntilTheFileOverridesThem) {
   EXPECT_EQ(settings->apiUrl, "https://issuer.example.com/qrcodeapi");
   EXPECT_EQ(settings->printServiceUrl, buildDefaultSettings().printServiceUrl);
 
-  ASSERT_TRUE(clearAddressSetting(config.path(), kApiUrlName));
+  ASSERT_TRUE(clearSetting(config.path(), kApiUrlName));
   EXPECT_EQ(loadServiceSettings(config.path())->apiUrl, buildDefaultSettings().apiUrl);
+}
+
+TEST(ServiceSettings, TheLargeOrderAmountIsWholeYuanWithinRange) {
+  const TempDirectory config;
+  EXPECT_EQ(loadServiceSettings(config.path())->largeOrderAmount, 20000u) << "the default";
+  struct Case {
+    const char* typed;
+    bool saved;
+  };
+  const Case cases[] = {{"0", true},   {"35000", true}, {"100000000", true}, {"100000001", false}, {"", false},
+                        {"-1", false}, {"1.5", false},  {"2e4", false},      {" 300", false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(saveLargeOrderAmount(config.path(), c.typed).has_value(), c.saved) << c.typed;
+  }
+  EXPECT_EQ(loadServiceSettings(config.path())->largeOrderAmount, 100000000u) << "the last amount saved";
+  ASSERT_TRUE(clearSetting(config.path(), kLargeOrderAmountName));
+  EXPECT_EQ(loadServiceSettings(config.path())->largeOrderAmount, 20000u);
 }
 
 TEST(ServiceSettings, RefusesUnsafeOrMalformedAddresses) {
@@ -70,6 +87,8 @@ TEST(ServiceSettings, RefusesUnsafeOrMalformedAddresses) {
   const Case cases[] = {
       {R"({"apiUrl":"http://issuer.example.com/qrcodeapi"})", "apiUrl"},
       {R"({"printServiceUrl":42})", "printServiceUrl"},
+      {R"({"largeOrderAmount":-5})", "largeOrderAmount"},
+      {R"({"largeOrderAmount":"20000"})", "largeOrderAmount"},
       {R"(["apiUrl"])", "JSON"},
       {"apiUrl = https://x", "無法解析"},
   };

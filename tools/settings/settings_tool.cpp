@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kUsage =
     "用法：qm73-dealer-settings show\n"
     "      qm73-dealer-settings set apiUrl|printServiceUrl URL\n"
+    "      qm73-dealer-settings set largeOrderAmount 元   （超過此金額的訂單先詢問；0 為不詢問）\n"
     "      qm73-dealer-settings set apiCipherKey|access_token   （由標準輸入讀取）\n"
     "      qm73-dealer-settings clear NAME\n";
 
@@ -70,7 +71,8 @@ int show(const ConfigLocation& location, SecretStore& secrets, std::ostream& out
   if (!settings) return fail(err, settings.error());
   out << "設定目錄：" << location.directory.string() << "\n"
       << kApiUrlName << "：" << settings->apiUrl << "\n"
-      << kPrintServiceUrlName << "：" << settings->printServiceUrl << "\n";
+      << kPrintServiceUrlName << "：" << settings->printServiceUrl << "\n"
+      << kLargeOrderAmountName << "：" << settings->largeOrderAmount << "\n";
   for (const auto name : {kApiCipherKeyName, kAccessTokenName}) {
     const auto value = secrets.read(name);
     if (!value) return fail(err, value.error());
@@ -89,15 +91,16 @@ int set(const ConfigLocation& location, SecretStore& secrets, std::span<const st
     return setSecret(secrets, name, in, err, interactive);
   }
   if (rest.size() != 2) return usage(err);
-  if (auto saved = saveAddressSetting(location.directory, name, rest[1]); !saved) return fail(err, saved.error());
+  const auto saved = name == kLargeOrderAmountName ? saveLargeOrderAmount(location.directory, rest[1])
+                                                   : saveAddressSetting(location.directory, name, rest[1]);
+  if (!saved) return fail(err, saved.error());
   return 0;
 }
 
 int clear(const ConfigLocation& location, SecretStore& secrets, std::span<const std::string_view> rest,
           std::ostream& err) {
   if (rest.size() != 1) return usage(err);
-  const auto cleared =
-      isSecretName(rest[0]) ? secrets.clear(rest[0]) : clearAddressSetting(location.directory, rest[0]);
+  const auto cleared = isSecretName(rest[0]) ? secrets.clear(rest[0]) : clearSetting(location.directory, rest[0]);
   if (!cleared) return fail(err, cleared.error());
   return 0;
 }
