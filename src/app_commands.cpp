@@ -4,6 +4,7 @@
 
 #include "bridge/game_commands.h"
 #include "build_settings.h"
+#include "issuance/service_settings.h"
 #include "screens/qrcode_result_services.h"
 #include "screens/screen_kinds.h"
 #include "screens/screen_registry.h"
@@ -30,7 +31,7 @@ void registerAppCommands(CommandTable& table, UiDispatcher& ui, TemporaryDocumen
   registerReadiness(table);
   auto screens = std::make_shared<ScreenRegistry>(ui);
   registerScreenKinds(*screens, {std::string(build_settings::appUpdateDate), openQrcodeResultServices(ui, documents),
-                                 smartArrayFromStore(assets)});
+                                 smartArrayFromStore(assets), configuredLargeOrderAmount});
   registerScreenCommands(table, std::move(screens));
 }
 

@@ -27,6 +27,13 @@ Json openResult(std::uint64_t order) {
 
 Json log(std::string line) { return {{"kind", "log"}, {"line", std::move(line)}}; }
 
+Json confirm(const Question& question, Json answer, Json cancel) {
+  return {{"kind", "confirm"},           {"header", question.header},
+          {"message", question.message}, {"cancelText", question.cancelText},
+          {"okText", question.okText},   {"answer", std::move(answer)},
+          {"cancel", std::move(cancel)}};
+}
+
 Json prompt(const NumberPrompt& prompt, Json answer, Json cancel) {
   return {{"kind", "prompt"},
           {"header", prompt.header},

@@ -16,13 +16,16 @@
 //   log         {line}                      a line for the diagnostic log, never shown
 //   prompt      {header, message, input {name, placeholder, min, max or null}, cancelText,
 //                okText, answer, cancel}    a modal asking for one number
+//   confirm     {header, message, cancelText, okText, answer, cancel}
+//                                           a modal asking yes or no
 //   choiceDialogs {dialogs: [{title, options [{value, label}], value, cancelText,
 //                okText}], answer, cancel}  modal single-choice dialogs, one after another
 //
 // Dialogs that ask the operator something carry the event the view sends back with the
-// answer, "answer": {"op": ...}. A prompt's answer gets the input's text as "value" (as
-// typed: the model reads it); a prompt's "cancel" event, when not null, is sent when the
-// operator closes it any other way. choiceDialogs' answer gets "values", the chosen
+// answer, "answer": {"op": ...}. A confirm's answer is sent as it is on okText. A
+// prompt's answer gets the input's text as "value" (as typed: the model reads it). A
+// confirm's or a prompt's "cancel" event, when not null, is sent when the operator
+// closes it any other way. choiceDialogs' answer gets "values", the chosen
 // option's value of every dialog in order, once the last one is confirmed; any other
 // close of any dialog ends them all and sends their "cancel" event, when not null.
 
@@ -60,6 +63,15 @@ struct NumberPrompt {
   std::string cancelText = "取消";
   std::string okText = "確定";
 };
+struct Question {
+  std::string header;
+  std::string message;
+  std::string cancelText;
+  std::string okText;
+};
+// answer: sent on okText; cancel: the event for any other close, null sends nothing.
+Json confirm(const Question& question, Json answer, Json cancel = nullptr);
+
 // cancel: the event for a close other than okText; null sends nothing.
 Json prompt(const NumberPrompt& prompt, Json answer, Json cancel = nullptr);
 

@@ -49,7 +49,7 @@ EventResult HomePage::handle(const Json& event) {
     return Effects::array();
   }
   if (op == "clickTile") return clickTile(event.at("tile").get<std::string>());
-  if (op == "packageAll") return packageAll(event.at("values"));
+  if (op == "packageAll") return packageAll(event.at("values"), event.value("confirmed", false));
   if (op == "packageAllCancel") {
     packageAllCancel();
     return Effects::array();
@@ -89,13 +89,20 @@ Effects HomePage::packageAllClick(bool genFullZone2, bool plusMode) {
                                                {{"op", "packageAll"}}, {{"op", "packageAllCancel"}})});
 }
 
-EventResult HomePage::packageAll(const Json& values) {
+EventResult HomePage::packageAll(const Json& values, bool confirmed) {
   if (!run_) return std::unexpected(BridgeError{error_code::kBadArguments, "no full-coverage run is open"});
-  // The run ends with this answer, whatever it holds: its dialogs are closed.
+  // The run ends with this answer, whatever it holds, unless the order asks first: its
+  // dialogs are closed.
   const PackageAllRun run = *std::exchange(run_, std::nullopt);
   const auto choices = readPackageAllChoices(run.lottoType, run.variant, values);
   if (!choices) return std::unexpected(choices.error());
-  return Effects::array({orders_.handOver(packageAllOrder(run.lottoType, run.variant, *choices))});
+  auto order = packageAllOrder(run.lottoType, run.variant, *choices);
+  const Json answer{{"op", "packageAll"}, {"values", values}};
+  if (auto ask = orders_.askFirst(orderTotals(order), confirmed, answer, {{"op", "packageAllCancel"}})) {
+    run_ = run;
+    return Effects::array({*ask});
+  }
+  return Effects::array({orders_.handOver(std::move(order))});
 }
 
 }  // namespace qm73

@@ -5,7 +5,9 @@
 //   {"op": "selectLottoType", "lottoType": "638"}   the game selector
 //   {"op": "clickTile", "tile": "packagesystem"}      a click on a shown tile
 //   {"op": "packageAll", "values": [3, 7]}           the full-coverage dialogs confirmed,
-//                                                    one value per dialog in order
+//                                                    one value per dialog in order;
+//                                                    "confirmed": true once a large order
+//                                                    was confirmed (order_hand_over.h)
 //   {"op": "packageAllCancel"}                       the dialogs closed any other way
 //
 // A full-coverage run is pinned to the game and tile that started it: its order is made
@@ -56,9 +58,10 @@ class HomePage final : public Screen {
   // Starts a full-coverage run for the selected game: its choice dialogs, whose
   // confirmation comes back as the packageAll event.
   Effects packageAllClick(bool genFullZone2, bool plusMode);
-  // Ends the run: new lines for the confirmed choices, handed over to the result screen.
-  // Refused when no run is open, or for values the dialogs did not offer.
-  EventResult packageAll(const Json& values);
+  // Ends the run: new lines for the confirmed choices, handed over to the result screen;
+  // a large order not yet confirmed keeps the run open and asks first. Refused when no
+  // run is open, or for values the dialogs did not offer.
+  EventResult packageAll(const Json& values, bool confirmed = false);
   // Ends the run with nothing made.
   void packageAllCancel() noexcept { run_.reset(); }
 

@@ -24,6 +24,18 @@ std::expected<TakenOrder, std::string> OrderHandOver::take(const Json& args) {
   return taken;
 }
 
+std::optional<Json> OrderSender::askFirst(const OrderTotals& totals, bool confirmed, Json answer, Json cancel) const {
+  const auto amount = orders_->largeOrderAmount();
+  if (confirmed || amount == 0 || orderPrice(totals) <= amount) return std::nullopt;
+  answer["confirmed"] = true;
+  return effect::confirm(
+      {.header = "確認大額訂單",
+       .message = "這筆訂單 " + orderTotalsText(totals) + "，超過" + std::to_string(amount) + "元，確定要送出嗎？",
+       .cancelText = "取消",
+       .okText = "送出"},
+      std::move(answer), std::move(cancel));
+}
+
 Json OrderSender::handOver(QrcodeResultInputs order) {
   auto hold = std::make_shared<const OpenOrder>();
   open_ = hold;

@@ -8,12 +8,18 @@
 // One order per tap: a screen hands its orders over through an OrderSender, which makes
 // no further order while the last one is open, from the hand-over until the result
 // screen that took it closes. A double tap on a package button thus makes one order.
+//
+// Large orders ask first: an order above the counter's amount (the settings tool's
+// largeOrderAmount) is sent only once the operator has seen its bets, periods and price in
+// a dialog and said 送出; the package event then comes back with "confirmed": true.
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <expected>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "bridge/json.h"
@@ -33,9 +39,18 @@ struct TakenOrder {
 
 class OrderHandOver {
  public:
+  // The amount (元) above which an order asks first, asked at each order so that the
+  // counter's settings take effect at once; 0 never asks.
+  using LargeOrderAmount = std::function<std::uint64_t()>;
+
   // Orders whose result screen never opened (a view gone meanwhile) are dropped, oldest
   // first, past this many; a dropped order is open no more.
   static constexpr std::size_t kMostWaiting = 16;
+
+  explicit OrderHandOver(LargeOrderAmount largeOrderAmount = [] { return std::uint64_t{0}; })
+      : largeOrderAmount_(std::move(largeOrderAmount)) {}
+
+  std::uint64_t largeOrderAmount() const { return largeOrderAmount_(); }
 
   // The openResult effect for the order. hold, when given, goes with the order.
   Json handOver(QrcodeResultInputs order, OrderHold hold = nullptr);
@@ -52,6 +67,7 @@ class OrderHandOver {
     std::uint64_t number;
     TakenOrder order;
   };
+  LargeOrderAmount largeOrderAmount_;
   std::deque<Waiting> waiting_;
   std::uint64_t lastNumber_ = 0;
 };
@@ -64,6 +80,11 @@ class OrderSender {
   // True from a hand-over until the result screen that took the order has closed, or
   // the order was refused or dropped unopened. A package event meanwhile makes nothing.
   bool orderOpen() const noexcept { return !open_.expired(); }
+
+  // The dialog that asks before an order of these totals is sent, when it is above the
+  // counter's amount and the package event was not confirmed yet; its 送出 sends answer
+  // (the package event) with "confirmed": true, its 取消 sends cancel unless null.
+  std::optional<Json> askFirst(const OrderTotals& totals, bool confirmed, Json answer, Json cancel = nullptr) const;
 
   // The openResult effect for the order, which is open from now on. Requires that no
   // order is open.

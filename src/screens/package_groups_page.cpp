@@ -101,11 +101,12 @@ PickedNumbers PackageGroupsPage::pickedNumbers() const {
   return picked;
 }
 
-EventResult PackageGroupsPage::packageGroups() {
+EventResult PackageGroupsPage::packageGroups(bool confirmed) {
   const auto count = getDrawCount();
   if (count == 0) return std::unexpected(badGroupsEvent("包牌 is disabled"));
   if (orders_.orderOpen()) return Effects::array();
   if (count > kMostDraws) return Effects::array({effect::toast("抱歉，立柱包牌無法超過2000柱，請減少柱數")});
+  if (auto ask = orders_.askFirst(*orderPreview(), confirmed, {{"op", "package"}})) return Effects::array({*ask});
   QrcodeResultInputs order{.lottoType = lottoType_,
                            .multiperiod = choices_.multiperiod(),
                            .draws = generateGroupsPackage(packageInputs()),
@@ -191,7 +192,7 @@ EventResult PackageGroupsPage::handle(const Json& event) {
 }
 
 EventResult PackageGroupsPage::handleScreenEvent(const std::string& op, const Json& event) {
-  if (op == "package") return packageGroups();
+  if (op == "package") return packageGroups(event.value("confirmed", false));
   if (op == "openPicker") return withoutEffects(openPicker(event));
   if (op == "setRequired") return withoutEffects(setRequired(event));
   if (op == "closePicker") {

@@ -14,7 +14,8 @@
 //   {"op": "selectZone2Mode", "value": mode}         "638": the 第二區 row's segment
 //   {"op": "clear"}                                  " 重選 "
 //   {"op": "package"}                                the package button, only while
-//                                                    canPackage()
+//                                                    canPackage(); "confirmed": true
+//                                                    once a large order was confirmed
 // View: {title, backHref, choices, rows: [{label, numbers, required: {label, checked} or
 //        null}], zone2Row: {label, modeName, numbers, mode: segment} or null,
 //        notice (text or null), orderLine (order_line.h), clearLabel, packageLabel,
@@ -69,7 +70,7 @@ class PackageGroupsPage final : public Screen {
   OrderPreview orderPreview() const;
   // The openResult effect for the lines, or past kMostDraws the toast that refuses them;
   // nothing while this screen's last order is open.
-  EventResult packageGroups();
+  EventResult packageGroups(bool confirmed = false);
 
   const std::array<std::vector<int>, GroupPicker::kGroupCount>& selectedNumbers() const noexcept {
     return selectedNumbers_;

@@ -105,9 +105,11 @@ OrderPreview PackageLimitPage::orderPreview() const {
                      .multiplier = std::nullopt};
 }
 
-EventResult PackageLimitPage::package() {
+EventResult PackageLimitPage::package(bool confirmed) {
   if (!canPackage()) return std::unexpected(refused("包牌 is disabled"));
   if (orders_.orderOpen()) return Effects::array();
+  // Asked before the lines are drawn: the largest budget draws thousands.
+  if (auto ask = orders_.askFirst(*orderPreview(), confirmed, {{"op", "package"}})) return Effects::array({*ask});
   const auto zone2 = numberGrid_.getSelectedNumbersZone2();
   const auto lines =
       packageAllMode_
@@ -205,7 +207,7 @@ EventResult PackageLimitPage::handle(const Json& event) {
     numberGrid_.clearAll();
     return Effects::array();
   }
-  if (op == "package") return package();
+  if (op == "package") return package(event.value("confirmed", false));
   return handleAmountModeOnly(event);
 }
 

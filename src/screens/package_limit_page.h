@@ -11,7 +11,8 @@
 //   {"op": "useRequiredNumbersChanged", "value": bool}        "啟用主支", amount mode only
 //   {"op": "selectingRequiredNumbersChanged", "value": bool}  true: 主支, false: 非主支
 //   {"op": "clear"}     " 重選 "
-//   {"op": "package"}   " 包牌 ", only while canPackage()
+//   {"op": "package"}   " 包牌 ", only while canPackage(); "confirmed": true once a large
+//                       order was confirmed (order_hand_over.h)
 // View: {title, backHref, mode: segment, packageLimit: chooser or null, useRequiredNumbers:
 //        {label, checked} or null, multiperiod: chooser, requiredSegment: segment or null,
 //        grid, orderLine (order_line.h), clearLabel, packageLabel, packageEnabled}
@@ -76,7 +77,7 @@ class PackageLimitPage final : public Screen {
   OrderPreview orderPreview() const;
   // The openResult effect for the generated lines; nothing while this screen's last order
   // is open.
-  EventResult package();
+  EventResult package(bool confirmed = false);
 
  private:
   EventResult multiperiodChanged(const Json& event);

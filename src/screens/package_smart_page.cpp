@@ -135,12 +135,19 @@ Effects PackageSmartPage::selectRandomAlertDismiss(const Json& value) {
   return Effects::array();
 }
 
-EventResult PackageSmartPage::packageSmart(Guarantee hits) {
+EventResult PackageSmartPage::packageSmart(Guarantee hits, bool confirmed) {
   const auto offered = std::ranges::any_of(hits_, [&](Guarantee offer) { return sameHits(offer, hits); });
   if (!offered || !canPackage(hits)) {
     return std::unexpected(refused("中" + chineseNumber(hits.hit1) + "保" + chineseNumber(hits.hit2) + " is disabled"));
   }
   if (orders_.orderOpen()) return Effects::array();
+  const OrderTotals totals{.lottoType = lottoType_,
+                           .bets = getDrawCount(hits),
+                           .multiperiod = choices_.multiperiod(),
+                           .subtype = std::nullopt,
+                           .multiplier = std::nullopt};
+  const Json answer{{"op", "package"}, {"hit1", hits.hit1}, {"hit2", hits.hit2}};
+  if (auto ask = orders_.askFirst(totals, confirmed, answer)) return Effects::array({*ask});
   SmartZone2 zone2;
   if (lottoType_ == "638") {
     zone2 = randomZone2_ ? SmartZone2{SmartZone2::Mode::random, 0}
@@ -211,7 +218,7 @@ EventResult PackageSmartPage::packageClicked(const Json& event) {
   if (hit1 == event.end() || hit2 == event.end() || !hit1->is_number_integer() || !hit2->is_number_integer()) {
     return std::unexpected(refused("a package button names its hit1 and hit2"));
   }
-  return packageSmart({hit1->get<int>(), hit2->get<int>()});
+  return packageSmart({hit1->get<int>(), hit2->get<int>()}, event.value("confirmed", false));
 }
 
 EventResult PackageSmartPage::handle(const Json& event) {

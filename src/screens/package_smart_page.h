@@ -10,7 +10,9 @@
 //   {"op": "selectRandom"}                         " 隨機選號 ": answers with its prompt
 //   {"op": "selectRandomAlertDismiss", "value": t} the prompt's answer, as typed
 //   {"op": "selectRandomZone2", "value": b}        "638": 隨機 (true) or 自選 (false)
-//   {"op": "package", "hit1": a, "hit2": b}        a guarantee's button, while enabled
+//   {"op": "package", "hit1": a, "hit2": b}        a guarantee's button, while enabled;
+//                                                  "confirmed": true once a large order
+//                                                  was confirmed (order_hand_over.h)
 // View: {title, backHref, loading (text or null), choices, grid,
 //        randomZone2 ({value, options: [{value, label}]} or null), orderLine (order_line.h:
 //        the numbers picked, and why every button is off when they are), clearLabel,
@@ -64,7 +66,7 @@ class PackageSmartPage final : public Screen {
   std::optional<std::string> whyEveryButtonIsOff() const;
   // The openResult effect for the wheel laid onto the pool; nothing while this screen's
   // last order is open.
-  EventResult packageSmart(Guarantee hits);
+  EventResult packageSmart(Guarantee hits, bool confirmed = false);
   // Main numbers toggle without limit; the second zone holds at most one number.
   NumberCellState changeSelection(const NumberCellState& current, std::size_t index, bool zone2);
   // The prompt's answer: the count of numbers to pick at random, or a toast saying why not.

@@ -64,10 +64,12 @@ QrcodeResultInputs PackageSystemPage::systemOrder() const {
           .multiplier = choices_.orderMultiplier()};
 }
 
-EventResult PackageSystemPage::packageSystem() {
+EventResult PackageSystemPage::packageSystem(bool confirmed) {
   if (!canPackage()) return std::unexpected(BridgeError{error_code::kBadArguments, "包牌 is disabled"});
   if (orders_.orderOpen()) return Effects::array();
-  return Effects::array({orders_.handOver(systemOrder())});
+  auto order = systemOrder();
+  if (auto ask = orders_.askFirst(orderTotals(order), confirmed, {{"op", "package"}})) return Effects::array({*ask});
+  return Effects::array({orders_.handOver(std::move(order))});
 }
 
 Json PackageSystemPage::view() const {
@@ -83,7 +85,7 @@ Json PackageSystemPage::view() const {
 
 EventResult PackageSystemPage::handle(const Json& event) {
   if (auto handled = handlePackageScreenEvent(numberGrid_, choices_, event)) return std::move(*handled);
-  if (event.at("op").get<std::string>() == "package") return packageSystem();
+  if (event.at("op").get<std::string>() == "package") return packageSystem(event.value("confirmed", false));
   return std::unexpected(unknownEvent(event));
 }
 

@@ -6,7 +6,8 @@
 // Inputs: {"lottoType": "649", "windowWidth": w (optional)}.
 // Events: the grid's (number_grid.h), the choices' (package_choices.h), and
 //   {"op": "clear"}     " 重選 "
-//   {"op": "package"}   " 包牌 ", only while canPackage()
+//   {"op": "package"}   " 包牌 ", only while canPackage(); "confirmed": true once a large
+//                       order was confirmed (order_hand_over.h)
 // View: {title, backHref, choices, grid, orderLine (order_line.h), clearLabel, packageLabel,
 //        packageEnabled}
 
@@ -46,7 +47,7 @@ class PackageSystemPage final : public Screen {
   OrderPreview orderPreview() const;
   // The openResult effect for the one system line of the selection; nothing while this
   // screen's last order is open.
-  EventResult packageSystem();
+  EventResult packageSystem(bool confirmed = false);
 
   const NumberGridComponent& numberGrid() const noexcept { return numberGrid_; }
   const PackageChoices& choices() const noexcept { return choices_; }

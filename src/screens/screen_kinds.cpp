@@ -10,7 +10,7 @@
 namespace qm73 {
 void registerScreenKinds(ScreenRegistry& registry, const ScreenSettings& settings) {
   // Shared by the screens that make orders and the result screen that takes them.
-  auto orders = std::make_shared<OrderHandOver>();
+  auto orders = std::make_shared<OrderHandOver>(settings.largeOrderAmount);
   registry.addKind("home",
                    [date = settings.appUpdateDate, orders](
                        const Json&, ScreenUpdater) -> std::expected<std::unique_ptr<Screen>, BridgeError> {

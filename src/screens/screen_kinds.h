@@ -13,6 +13,7 @@ struct ScreenSettings {
   std::string appUpdateDate;  // shown in the home screen's footer
   QrcodeResultServices qrcodeResult;
   SmartArraySource smartArray;  // the wheel table's document
+  OrderHandOver::LargeOrderAmount largeOrderAmount;
 };
 
 void registerScreenKinds(ScreenRegistry& registry, const ScreenSettings& settings);

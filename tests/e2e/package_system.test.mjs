@@ -107,6 +107,44 @@ test('a 638 entry of six numbers with zone-2 numbers 2 and 5, over two periods',
   await page.close();
 });
 
+test('a 16 + 8 order on 638 asks before it is sent: 取消 sends nothing, 送出 sends it', async () => {
+  const { issued, setLargeOrderAmount } = started.standins;
+  setLargeOrderAmount(20000);
+  try {
+    const page = await openSystem('638');
+    await clickBalls(
+      page,
+      Array.from({ length: 16 }, (_, i) => i + 1),
+    );
+    await clickBalls(page, [1, 2, 3, 4, 5, 6, 7, 8], true);
+    assert.equal(await orderLine(page), '已選 16 個號碼，第二區 8 個 · 64064注 1期 共6406400元');
+    const before = issued.length;
+    const question = 'ion-alert:has(.alert-title:text-is("確認大額訂單"))';
+    for (const answer of ['取消', '送出']) {
+      await page.click(`${SCREEN} .package-button`);
+      await page.waitForSelector(question);
+      assert.equal(
+        await page.$eval(`${question} .alert-message`, (m) => m.textContent.trim()),
+        '這筆訂單 64064注 1期 共6406400元，超過20000元，確定要送出嗎？',
+      );
+      if (answer === '取消') await screenshot(page, 'package-system-large-order');
+      await page.click(`${question} .alert-button:has-text("${answer}")`);
+      await page.waitForSelector(question, { state: 'detached' });
+      if (answer === '取消') assert.equal(await page.$(RESULT), null, '取消 opens no result screen');
+    }
+    await page.waitForSelector(`${RESULT} .qrcode-image`);
+    assert.equal(
+      await page.$eval(`${RESULT} .order-heading`, (h) => h.textContent.trim()),
+      '球號(系統 64064注 1期 共6406400元 )',
+    );
+    assert.equal(issued.length - before, 1, 'one request, after 送出');
+    await closeResult(page);
+    await page.close();
+  } finally {
+    setLargeOrderAmount(0);
+  }
+});
+
 test('an order the result screen refuses closes its dialog and says why', async () => {
   const page = await openSystem('539');
   // The view asks for an order the model never handed over.

@@ -38,9 +38,9 @@ function startStandin(configDir, program, port, children, received) {
   });
 }
 
-// Resolves with stop(), which ends both stand-ins and removes the configuration, and the
-// lists of what they received as it arrives: issued, the issuing requests' JSON bodies,
-// and printed, the print forms' fields.
+// Resolves with stop(), which ends both stand-ins and removes the configuration, the
+// lists of what they received as it arrives (issued, the issuing requests' JSON bodies,
+// and printed, the print forms' fields), and setLargeOrderAmount.
 export async function startStandins() {
   const configDir = mkdtempSync(join(tmpdir(), 'qm73-e2e-config-'));
   const children = [];
@@ -54,12 +54,19 @@ export async function startStandins() {
     'printServiceUrl',
     `http://127.0.0.1:${printPort}/wp-content/plugins/qm73-lottoQRCode/getQRCode_V4.php`,
   ]);
+  // The stories sell without the large-order question, except those about it.
+  settingsTool(configDir, ['set', 'largeOrderAmount', '0']);
   await startStandin(configDir, 'qm73-issuing-standin', issuingPort, children, issued);
   await startStandin(configDir, 'qm73-print-standin', printPort, children, printed);
   process.env.QM73_DEALER_CONFIG_DIR = configDir; // the development server reads it
   return {
     issued,
     printed,
+    // The amount above which an order asks first; the development server reads it at
+    // each order.
+    setLargeOrderAmount(amount) {
+      settingsTool(configDir, ['set', 'largeOrderAmount', String(amount)]);
+    },
     stop() {
       for (const child of children) child.kill();
       rmSync(configDir, { recursive: true, force: true });

@@ -155,5 +155,31 @@ TEST_F(HomePagePackageAllTest, AnswersTheDialogsDidNotOfferAreRefused) {
   EXPECT_EQ(orders_->waitingCount(), 0u) << "a refused answer makes no order";
 }
 
+TEST_F(HomePagePackageAllTest, ALargeRunAsksFirstAndKeepsItsRunOpenMeanwhile) {
+  orders_ = std::make_shared<OrderHandOver>([] { return std::uint64_t{20000}; });
+  HomePage home("2026/02/06", orders_);
+  const auto asked = [&home](const Json& event) {
+    const auto answered = home.handle(event);
+    EXPECT_TRUE(answered) << answered.error().message;
+    return answered ? answered->at(0) : Json();
+  };
+  asked({{"op", "clickTile"}, {"tile", "packageallplus"}});
+  const auto question = asked({{"op", "packageAll"}, {"values", {1, 9}}});
+  ASSERT_EQ(question["kind"], "confirm") << "9連碰 costs 25200元";
+  EXPECT_TRUE(home.packageAllRun().has_value()) << "the run stays pinned while it asks";
+  EXPECT_EQ(question["cancel"], Json::parse(R"({"op":"packageAllCancel"})"));
+  EXPECT_EQ(orders_->waitingCount(), 0u);
+  const auto opened = asked(question["answer"]);
+  ASSERT_EQ(opened["kind"], "openResult");
+  EXPECT_FALSE(home.packageAllRun().has_value());
+  ASSERT_TRUE(orders_->take({{"order", opened["order"]}})) << "its result screen opens and closes";
+
+  ASSERT_TRUE(home.handle({{"op", "clickTile"}, {"tile", "packageallplus"}}));
+  EXPECT_TRUE(home.handle({{"op", "packageAll"}, {"values", {1, 9}}}));
+  ASSERT_TRUE(home.handle({{"op", "packageAllCancel"}}));
+  EXPECT_FALSE(home.packageAllRun().has_value()) << "取消 ends the run with nothing made";
+  EXPECT_EQ(orders_->waitingCount(), 0u) << "nothing made";
+}
+
 }  // namespace
 }  // namespace qm73

@@ -82,6 +82,50 @@ TEST_F(PackageSystemPageTest, TheOrderLineFollowsThePeriodsAndTheMultiple) {
   EXPECT_EQ(orderHeading(package()).text, "球號(系統 三合 3倍 10注 2期 共1500元)") << "the heading says the same";
 }
 
+TEST_F(PackageSystemPageTest, AnOrderAboveTheCountersAmountAsksFirst) {
+  std::uint64_t amount = 350;
+  orders_ = std::make_shared<OrderHandOver>([&amount] { return amount; });
+  struct Case {
+    std::uint64_t amount;
+    int numbers;
+    bool asks;
+  };
+  const Case cases[] = {{350, 7, false}, {349, 7, true}, {350, 8, true}, {0, 16, false}};
+  for (const auto& c : cases) {
+    amount = c.amount;
+    open("649");
+    pick(oneTo(c.numbers));
+    const auto waiting = orders_->waitingCount();
+    const auto pressed = send({{"op", "package"}});
+    ASSERT_TRUE(pressed && pressed->size() == 1);
+    const auto name = std::to_string(c.numbers) + " numbers over " + std::to_string(c.amount) + "元";
+    if (!c.asks) {
+      EXPECT_EQ(pressed->at(0)["kind"], "openResult") << name;
+      continue;
+    }
+    const auto& asked = pressed->at(0);
+    EXPECT_EQ(asked["kind"], "confirm") << name;
+    EXPECT_EQ(orders_->waitingCount(), waiting) << name << ": nothing is sent before 送出";
+    EXPECT_EQ(asked["answer"], Json::parse(R"({"op":"package","confirmed":true})")) << name;
+    EXPECT_TRUE(asked["cancel"].is_null()) << name << ": 取消 sends nothing";
+    const auto confirmed = send(asked["answer"]);
+    ASSERT_TRUE(confirmed && confirmed->size() == 1);
+    EXPECT_EQ(confirmed->at(0)["kind"], "openResult") << name << ": once 送出";
+  }
+}
+
+TEST_F(PackageSystemPageTest, TheQuestionNamesTheOrdersBetsPeriodsAndPrice) {
+  orders_ = std::make_shared<OrderHandOver>([] { return std::uint64_t{20000}; });
+  open("638");
+  pick(oneTo(16), oneTo(8));
+  const auto asked = send({{"op", "package"}});
+  ASSERT_TRUE(asked && asked->size() == 1);
+  EXPECT_EQ(asked->at(0)["header"], "確認大額訂單");
+  EXPECT_EQ(asked->at(0)["message"], "這筆訂單 64064注 1期 共6406400元，超過20000元，確定要送出嗎？");
+  EXPECT_EQ(asked->at(0)["okText"], "送出");
+  EXPECT_EQ(asked->at(0)["cancelText"], "取消");
+}
+
 TEST_F(PackageSystemPageTest, MakesOneOrderPerTapUntilItsResultScreenCloses) {
   open("649");
   pick(oneTo(7));

@@ -68,6 +68,22 @@ const handlers = {
   async log({ line }) {
     diagnostic(line);
   },
+  // The answer, or the cancel event, is sent once the question is closed.
+  async confirm({ header, message, cancelText, okText, answer, cancel }, send) {
+    askOnce('confirm', answer, async () => {
+      const { confirmed } = await askInAlert({
+        header,
+        message,
+        backdropDismiss: true,
+        buttons: [
+          { text: cancelText, role: 'cancel' },
+          { text: okText, role: 'confirm' },
+        ],
+      });
+      if (confirmed) send(answer);
+      else if (cancel) send(cancel);
+    });
+  },
   // The answer is sent once the prompt is closed; the effects after it do not wait.
   async prompt({ header, message, input, cancelText, okText, answer, cancel }, send) {
     askOnce('prompt', answer, async () => {
