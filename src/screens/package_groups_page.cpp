@@ -4,6 +4,7 @@
 
 #include "model/formatting.h"
 #include "screens/package_screen_inputs.h"
+#include "screens/typed_number.h"
 #include "screens/zone2_modes.h"
 
 namespace qm73 {
@@ -186,6 +187,9 @@ std::expected<void, BridgeError> PackageGroupsPage::setRequired(const Json& even
 }
 
 EventResult PackageGroupsPage::handle(const Json& event) {
+  // Typed numbers go to the picker's grid, the only grid on this screen.
+  const auto click = [this](const Json& clicked) { return handle(clicked); };
+  if (auto typed = handleTypedNumber(picker_.numberGrid(), event, click)) return std::move(*typed);
   if (const auto handled = picker_.handle(event)) return withoutEffects(*handled);
   if (const auto handled = choices_.handle(event)) return withoutEffects(*handled);
   return handleScreenEvent(event.at("op").get<std::string>(), event);

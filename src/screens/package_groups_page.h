@@ -5,7 +5,8 @@
 // first three and, for "638", how lines get their second-zone number.
 //
 // Inputs: {"lottoType": "649", "windowWidth": w (optional)}.
-// Events: the picker's (group_picker.h), the choices' (package_choices.h), and
+// Events: the picker's (group_picker.h), a number typed into the open picker
+//   (typed_number.h), the choices' (package_choices.h), and
 //   {"op": "openPicker", "group": g}                 a group's row (g 0..6); without
 //                                                    group, the current one (第二區 row)
 //   {"op": "closePicker", "confirm": b}              " 確定 " (true); " 取消 ", "關閉" or

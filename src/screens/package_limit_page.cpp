@@ -6,6 +6,7 @@
 #include "model/combination_count.h"
 #include "screens/package_limit_generators.h"
 #include "screens/package_screen_inputs.h"
+#include "screens/typed_number.h"
 
 namespace qm73 {
 namespace {
@@ -195,6 +196,9 @@ Json PackageLimitPage::view() const {
 }
 
 EventResult PackageLimitPage::handle(const Json& event) {
+  if (auto typed = handleTypedNumber(numberGrid_, event, [this](const Json& click) { return handle(click); })) {
+    return std::move(*typed);
+  }
   if (const auto handled = numberGrid_.handle(event)) {
     auto effects = takePendingEffects();
     if (!*handled) return std::unexpected(handled->error());

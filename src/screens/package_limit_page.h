@@ -5,8 +5,8 @@
 // numbers of the game out over the lines.
 //
 // Inputs: {"lottoType": "649" | "638" | "539", "windowWidth": w (optional)}.
-// Events: the grid's (number_grid.h), the amount's (package_limit_amounts.h), "多期" as
-// package_choices.h has it, and
+// Events: the grid's (number_grid.h), a typed number's (typed_number.h), the amount's (package_limit_amounts.h), "多期"
+// as package_choices.h has it, and
 //   {"op": "packageAllModeChanged", "value": bool}            true: 輪轉號碼
 //   {"op": "useRequiredNumbersChanged", "value": bool}        "啟用主支", amount mode only
 //   {"op": "selectingRequiredNumbersChanged", "value": bool}  true: 主支, false: 非主支

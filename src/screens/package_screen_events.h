@@ -1,6 +1,7 @@
 #pragma once
-// The events every package screen answers alike: the grid's (number_grid.h), the order
-// choices' (package_choices.h), and {"op": "clear"}, " 重選 ", which clears the whole grid.
+// The events every package screen answers alike: the grid's (number_grid.h), a number
+// typed on the keyboard (typed_number.h), the order choices' (package_choices.h), and
+// {"op": "clear"}, " 重選 ", which clears the whole grid.
 
 #include <optional>
 

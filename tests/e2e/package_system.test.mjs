@@ -74,6 +74,22 @@ test('a double and a triple tap on 包牌 make one order each', async () => {
   await page.close();
 });
 
+test('a slip typed on the keyboard picks its numbers and shows its price before 包牌', async () => {
+  const page = await openSystem('649');
+  await page.keyboard.type('01 02 03 04 05 06 07 ');
+  await page.waitForFunction((screen) => document.querySelectorAll(`${screen} .ball.select`).length === 7, SCREEN);
+  assert.equal(await orderLine(page), '已選 7 個號碼 · 7注 1期 共350元');
+  await page.keyboard.type('5');
+  assert.equal(await page.$eval('.typed-number', (field) => field.textContent), '輸入號碼：5');
+  await page.keyboard.press('Escape');
+  await page.waitForSelector('.typed-number', { state: 'hidden' });
+  await page.keyboard.type('50,');
+  const toast = await page.waitForSelector('ion-toast');
+  assert.equal(await toast.evaluate((t) => t.message), '號碼須在1到49之間');
+  assert.deepEqual(await selectedBalls(page), ['01', '02', '03', '04', '05', '06', '07']);
+  await page.close();
+});
+
 test('a 6492 三合 3倍 entry of five numbers', async () => {
   const page = await openSystem('6492');
   await page.click(`${SCREEN} .subtype-segment ion-segment-button[value="3"]`);

@@ -94,19 +94,49 @@ TEST_F(PackageLimitPageTest, EnablesPackagingExactlyWhenThePickHoldsTheLines) {
     bool enabled;
   };
   const Case cases[] = {
-      {"6 numbers, one line for 5", "649", {}, oneTo(6), {}, 250, "已選 6 個號碼 · 號碼不足，組不成5注不同的號碼",
+      {"6 numbers, one line for 5",
+       "649",
+       {},
+       oneTo(6),
+       {},
+       250,
+       "已選 6 個號碼 · 號碼不足，組不成5注不同的號碼",
        false},
       {"7 numbers, 7 lines for 5", "649", {}, oneTo(7), {}, 250, "已選 7 個號碼 · 5注 1期 共250元", true},
       {"7 numbers, 7 lines for 7", "649", {}, oneTo(7), {}, 350, "已選 7 個號碼 · 7注 1期 共350元", true},
-      {"7 numbers, 7 lines for 8", "649", {}, oneTo(7), {}, 400, "已選 7 個號碼 · 號碼不足，組不成8注不同的號碼",
+      {"7 numbers, 7 lines for 8",
+       "649",
+       {},
+       oneTo(7),
+       {},
+       400,
+       "已選 7 個號碼 · 號碼不足，組不成8注不同的號碼",
        false},
       {"2 主支 + 6, 15 lines for 15", "649", {10, 20}, oneTo(6), {}, 750, "已選 8 個號碼 · 15注 1期 共750元", true},
-      {"2 主支 + 6, 15 lines for 16", "649", {10, 20}, oneTo(6), {}, 800,
-       "已選 8 個號碼 · 號碼不足，組不成16注不同的號碼", false},
-      {"5 主支 + 44, 44 lines for 44", "649", oneTo(5), rangeInclusive(6, 49), {}, 2200,
-       "已選 49 個號碼 · 44注 1期 共2200元", true},
-      {"5 主支 + 44, 44 lines for 4000", "649", oneTo(5), rangeInclusive(6, 49), {}, 200000,
-       "已選 49 個號碼 · 號碼不足，組不成4000注不同的號碼", false},
+      {"2 主支 + 6, 15 lines for 16",
+       "649",
+       {10, 20},
+       oneTo(6),
+       {},
+       800,
+       "已選 8 個號碼 · 號碼不足，組不成16注不同的號碼",
+       false},
+      {"5 主支 + 44, 44 lines for 44",
+       "649",
+       oneTo(5),
+       rangeInclusive(6, 49),
+       {},
+       2200,
+       "已選 49 個號碼 · 44注 1期 共2200元",
+       true},
+      {"5 主支 + 44, 44 lines for 4000",
+       "649",
+       oneTo(5),
+       rangeInclusive(6, 49),
+       {},
+       200000,
+       "已選 49 個號碼 · 號碼不足，組不成4000注不同的號碼",
+       false},
       {"638 without zone 2", "638", {}, oneTo(38), {}, 500, "已選 38 個號碼，第二區 0 個 · 請選擇第二區號碼", false},
       {"638 with zone 2", "638", {}, oneTo(38), {8}, 500, "已選 38 個號碼，第二區 1 個 · 5注 1期 共500元", true},
   };
@@ -261,6 +291,7 @@ TEST_F(PackageLimitPageTest, StopsFixedNumbersOneShortOfALine) {
     pick(oneTo(c.mostFixed));
     const auto name = std::string(c.game) + (c.rotation ? " 輪轉號碼" : " 主支");
     EXPECT_EQ(click(20), toast(tooMany)) << name;
+    EXPECT_EQ(sendOk({{"op", "typeNumber"}, {"typed", "20"}}), toast(tooMany)) << name << ": typed as tapped";
     EXPECT_EQ(screen.numberGrid().getSelectedNumbers(), oneTo(c.mostFixed)) << name << ": the click is ignored";
     EXPECT_EQ(click(1).size(), 0u) << name;
     EXPECT_EQ(click(20).size(), 0u) << name << ": room again";

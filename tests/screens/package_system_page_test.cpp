@@ -132,6 +132,51 @@ TEST_F(PackageSystemPageTest, MakesOneOrderPerTapUntilItsResultScreenCloses) {
   expectOneOrderPerTap();
 }
 
+TEST_F(PackageSystemPageTest, TypedNumbersToggleTheirBallsThroughTheSameRule) {
+  struct Case {
+    const char* game;
+    const char* typed;
+    const char* toast;  // none: the ball toggles
+  };
+  const Case cases[] = {
+      {"649", "7", nullptr},
+      {"649", "07", nullptr},
+      {"649", "49", nullptr},
+      {"649", "50", "號碼須在1到49之間"},
+      {"649", "0", "號碼須在1到49之間"},
+      {"649", "z3", "沒有可選的第二區號碼"},
+      {"649", "", "請輸入1到2位數字的號碼"},
+      {"649", "123", "請輸入1到2位數字的號碼"},
+      {"649", "7a", "請輸入1到2位數字的號碼"},
+      {"638", "z3", nullptr},
+      {"638", "Z8", nullptr},
+      {"638", "z9", "第二區號碼須在1到8之間"},
+      {"638", "38", nullptr},
+      {"539", "40", "號碼須在1到39之間"},
+  };
+  for (const auto& c : cases) {
+    auto& screen = open(c.game);
+    const auto answered = send({{"op", "typeNumber"}, {"typed", c.typed}});
+    ASSERT_TRUE(answered) << c.typed;
+    const auto picked =
+        screen.numberGrid().getSelectedNumbersCount() + screen.numberGrid().getSelectedNumbersZone2Count();
+    if (c.toast) {
+      EXPECT_EQ(*answered, Effects::array({effect::toast(c.toast)})) << c.game << " " << c.typed;
+      EXPECT_EQ(picked, 0u) << c.game << " " << c.typed;
+    } else {
+      EXPECT_EQ(*answered, Effects::array()) << c.game << " " << c.typed;
+      EXPECT_EQ(picked, 1u) << c.game << " " << c.typed;
+    }
+  }
+  auto& screen = open("649");
+  for (const auto* typed : {"01", "02", "03", "04", "05", "06", "07", "7"})
+    send({{"op", "typeNumber"}, {"typed", typed}});
+  EXPECT_EQ(screen.numberGrid().getSelectedNumbers(), oneTo(6)) << "typed again, 7 goes as a tap would take it";
+  pick(rangeInclusive(7, 16));
+  ASSERT_TRUE(send({{"op", "typeNumber"}, {"typed", "17"}}));
+  EXPECT_EQ(screen.numberGrid().getSelectedNumbersCount(), 16u) << "a 17th number is refused as a tap is";
+}
+
 TEST_F(PackageSystemPageTest, StopsSilentlyAtTheMostNumbersAnEntryHolds) {
   const std::pair<const char*, int> limits[] = {{"649", 16}, {"638", 16}, {"539", 16}, {"6492", 10}, {"5392", 10}};
   for (const auto& [game, most] : limits) {

@@ -1,6 +1,7 @@
 // The base of the package screens' views: each is opened with its route's game and the
 // window's width, reports the width as it changes (the number grid's layout follows it),
-// and draws the same header and footer around its own content.
+// takes numbers typed on the keyboard, and draws the same header and footer around its
+// own content.
 
 import { defineCustomElement as defineBackButton } from '@ionic/core/components/ion-back-button.js';
 import { defineCustomElement as defineButton } from '@ionic/core/components/ion-button.js';
@@ -20,6 +21,7 @@ import { defineCustomElement as defineToolbar } from '@ionic/core/components/ion
 import { html, nothing } from 'lit-html';
 import { reportWindowWidth } from './number_grid.js';
 import { ScreenView } from './screen_view.js';
+import { listenForTypedNumbers } from './typed_numbers.js';
 // Every order ends in the result screen: its view comes with the screen that opens it, so
 // the package button does not wait for it to load.
 import './views/qrcode_result_page.js';
@@ -49,6 +51,7 @@ const orderLine = (line) =>
 
 export class PackageScreenView extends ScreenView {
   #stopReporting = null;
+  #stopTyping = null;
 
   screenArgs() {
     return { lottoType: this.lottoType, windowWidth: window.innerWidth };
@@ -56,10 +59,12 @@ export class PackageScreenView extends ScreenView {
 
   firstDrawn() {
     this.#stopReporting = reportWindowWidth((event) => this.send(event));
+    this.#stopTyping = listenForTypedNumbers(this, (event) => this.send(event));
   }
 
   leftPage() {
     this.#stopReporting?.();
+    this.#stopTyping?.();
   }
 
   // The screen: header with the back button and the title, content, and the footer: the
