@@ -3,9 +3,9 @@
 #include <cmath>
 #include <map>
 
-#include "model/formatting.h"
 #include "model/list_ops.h"
 #include "model/smart_package.h"
+#include "screens/guarantee_words.h"
 #include "screens/package_screen_events.h"
 #include "screens/package_screen_inputs.h"
 #include "screens/prompt_number.h"
@@ -138,16 +138,11 @@ Effects PackageSmartPage::selectRandomAlertDismiss(const Json& value) {
 EventResult PackageSmartPage::packageSmart(Guarantee hits, bool confirmed) {
   const auto offered = std::ranges::any_of(hits_, [&](Guarantee offer) { return sameHits(offer, hits); });
   if (!offered || !canPackage(hits)) {
-    return std::unexpected(refused("中" + chineseNumber(hits.hit1) + "保" + chineseNumber(hits.hit2) + " is disabled"));
+    return std::unexpected(refused(guaranteeName(hits) + " is disabled"));
   }
   if (orders_.orderOpen()) return Effects::array();
-  const OrderTotals totals{.lottoType = lottoType_,
-                           .bets = getDrawCount(hits),
-                           .multiperiod = choices_.multiperiod(),
-                           .subtype = std::nullopt,
-                           .multiplier = std::nullopt};
   const Json answer{{"op", "package"}, {"hit1", hits.hit1}, {"hit2", hits.hit2}};
-  if (auto ask = orders_.askFirst(totals, confirmed, answer)) return Effects::array({*ask});
+  if (auto ask = orders_.askFirst(orderTotalsOf(hits), confirmed, answer)) return Effects::array({*ask});
   SmartZone2 zone2;
   if (lottoType_ == "638") {
     zone2 = randomZone2_ ? SmartZone2{SmartZone2::Mode::random, 0}
@@ -163,16 +158,33 @@ EventResult PackageSmartPage::packageSmart(Guarantee hits, bool confirmed) {
   return Effects::array({orders_.handOver(std::move(order))});
 }
 
+OrderTotals PackageSmartPage::orderTotalsOf(Guarantee hits) const {
+  return {.lottoType = lottoType_,
+          .bets = getDrawCount(hits),
+          .multiperiod = choices_.multiperiod(),
+          .subtype = std::nullopt,
+          .multiplier = std::nullopt};
+}
+
+Effects PackageSmartPage::explainGuarantees() const {
+  const auto pool = numberGrid_.getSelectedNumbersCount();
+  std::string lines;
+  for (const Guarantee hits : hits_) {
+    const auto order = canPackage(hits) ? orderTotalsText(orderTotalsOf(hits)) : std::string("目前的選號沒有這個組合");
+    lines += (lines.empty() ? "" : "\n") + guaranteeWords(hits, pool) + "（" + order + "）";
+  }
+  return Effects::array({effect::alert("保證說明", lines, "OK")});
+}
+
 Json PackageSmartPage::hitButtonsView() const {
   Json buttons = Json::array();
   for (const Guarantee hits : hits_) {
     const bool enabled = canPackage(hits);
     const std::string count = enabled ? std::to_string(getDrawCount(hits)) + "柱" : "無";
-    buttons.push_back(
-        {{"hit1", hits.hit1},
-         {"hit2", hits.hit2},
-         {"label", "中" + chineseNumber(hits.hit1) + "保" + chineseNumber(hits.hit2) + " (" + count + ")"},
-         {"enabled", enabled}});
+    buttons.push_back({{"hit1", hits.hit1},
+                       {"hit2", hits.hit2},
+                       {"label", guaranteeName(hits) + " (" + count + ")"},
+                       {"enabled", enabled}});
   }
   return buttons;
 }
@@ -191,6 +203,7 @@ Json PackageSmartPage::view() const {
           {"grid", numberGrid_.view()},
           {"randomZone2", randomZone2View()},
           {"orderLine", orderLine(pickedNumbers(), whyEveryButtonIsOff())},
+          {"headerButton", {{"label", "保證說明"}, {"op", "explainGuarantees"}}},
           {"clearLabel", " 重選 "},
           {"randomLabel", " 隨機選號 "},
           {"hitButtons", hitButtonsView()}};
@@ -224,6 +237,7 @@ EventResult PackageSmartPage::packageClicked(const Json& event) {
 EventResult PackageSmartPage::handle(const Json& event) {
   if (auto handled = handlePackageScreenEvent(numberGrid_, choices_, event)) return std::move(*handled);
   const auto op = event.at("op").get<std::string>();
+  if (op == "explainGuarantees") return explainGuarantees();
   if (op == "selectRandom") {
     return Effects::array({effect::prompt({.header = "隨機選號",
                                            .message = "請輸入隨機選號數量",

@@ -10,12 +10,16 @@
 //   {"op": "selectRandom"}                         " 隨機選號 ": answers with its prompt
 //   {"op": "selectRandomAlertDismiss", "value": t} the prompt's answer, as typed
 //   {"op": "selectRandomZone2", "value": b}        "638": 隨機 (true) or 自選 (false)
+//   {"op": "explainGuarantees"}                    the header's "保證說明": answers with
+//                                                  an alert giving each guarantee in
+//                                                  words for the pool, with its order
 //   {"op": "package", "hit1": a, "hit2": b}        a guarantee's button, while enabled;
 //                                                  "confirmed": true once a large order
 //                                                  was confirmed (order_hand_over.h)
 // View: {title, backHref, loading (text or null), choices, grid,
 //        randomZone2 ({value, options: [{value, label}]} or null), orderLine (order_line.h:
-//        the numbers picked, and why every button is off when they are), clearLabel,
+//        the numbers picked, and why every button is off when they are), headerButton
+//        ({label, op}: "保證說明"), clearLabel,
 //        randomLabel, hitButtons: [{hit1, hit2, label, enabled}]}
 //
 // The wheel table loads on the first visit (smart_array_data.h); meanwhile the screen is
@@ -77,6 +81,8 @@ class PackageSmartPage final : public Screen {
 
  private:
   PickedNumbers pickedNumbers() const;
+  OrderTotals orderTotalsOf(Guarantee hits) const;
+  Effects explainGuarantees() const;
   Effects receiveSmartArrayData(std::expected<std::shared_ptr<const WheelTable>, std::string> loaded);
   std::expected<void, BridgeError> selectRandomZone2(const Json& event);
   EventResult packageClicked(const Json& event);

@@ -286,6 +286,24 @@ TEST_F(PackageSmartPageTest, TheOrderLineSaysWhyEveryButtonIsOff) {
   EXPECT_EQ(view()["orderLine"], line("已選 9 個號碼", true)) << "隨機 draws the second zone per line";
 }
 
+TEST_F(PackageSmartPageTest, ExplainsEachGuaranteeInWordsForThePool) {
+  open("539");
+  pick(rangeInclusive(1, 7));
+  ASSERT_TRUE(send({{"op", "selectMultiperiod"}, {"value", 2}}));
+  const auto answered = send({{"op", "explainGuarantees"}});
+  ASSERT_TRUE(answered) << answered.error().message;
+  const auto& shown = answered->at("effects");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]["header"], "保證說明");
+  const auto text = shown[0]["message"].get<std::string>();
+  EXPECT_NE(text.find("中四保三：開出的號碼中有4個落在您選的7個號碼內時，至少有一注中3個（3注 2期 共300元）"),
+            std::string::npos)
+      << text;
+  const auto lines = std::ranges::count(text, '\n') + 1;
+  EXPECT_EQ(lines, static_cast<long>(screen_->packageButtonHits().size())) << "a line per button";
+  EXPECT_EQ(view()["headerButton"], Json({{"label", "保證說明"}, {"op", "explainGuarantees"}}));
+}
+
 TEST_F(PackageSmartPageTest, RefusesAButtonThatIsDisabledOrNotOffered) {
   open("638");
   pick(rangeInclusive(1, 9));

@@ -67,15 +67,25 @@ export class PackageScreenView extends ScreenView {
     this.#stopTyping?.();
   }
 
-  // The screen: header with the back button and the title, content, and the footer: the
-  // model's order line, the full-width buttons side by side ([{label, enabled, op,
-  // className}]; none, no footer), and moreFooter under them.
+  // The screen: header with the back button, the title and the model's headerButton
+  // ({label, op}) where it gives one, content, and the footer: the model's order line,
+  // the full-width buttons side by side ([{label, enabled, op, className}]; none, no
+  // footer), and moreFooter under them.
   frame(view, content, buttons, moreFooter = nothing) {
     return html`
       <ion-header>
         <ion-toolbar>
           <ion-buttons slot="start"><ion-back-button default-href=${view.backHref}></ion-back-button></ion-buttons>
           <ion-title>${view.title}</ion-title>
+          ${
+            view.headerButton
+              ? html`<ion-buttons slot="end">
+                  <ion-button class="header-button" @click=${() => this.send({ op: view.headerButton.op })}
+                    >${view.headerButton.label}</ion-button
+                  >
+                </ion-buttons>`
+              : nothing
+          }
         </ion-toolbar>
       </ion-header>
       <ion-content class="bg-image package-content">${content}</ion-content>
