@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { clickAndNoteTheTime, firstPageVisible, timingLine } from './first_page_timing.mjs';
 import { screenshot } from './harness.mjs';
-import { ballOf, chooseOption, closeResult, tapRepeatedly } from './package_screens.mjs';
+import { ballOf, chooseOption, expectOneOrderPerTap } from './package_screens.mjs';
 import { withStandinsAndSession } from './standins.mjs';
 
 const SCREEN = 'app-package-groups';
@@ -120,12 +120,7 @@ test('a double and a triple tap on 包牌 make one order each', async () => {
     [11, 12],
   ]);
   await closePicker(page, '.picker-ok');
-  for (const clickCount of [2, 3]) {
-    await page.waitForSelector(`${SCREEN} .package-button:not([disabled])`);
-    const tapped = await tapRepeatedly(page, `${SCREEN} .package-button`, clickCount, started.standins.issued);
-    assert.deepEqual(tapped, { resultScreens: 1, requests: 1 }, `${clickCount} taps`);
-    await closeResult(page);
-  }
+  await expectOneOrderPerTap(page, `${SCREEN} .package-button`, started.standins.issued);
   await page.close();
 });
 

@@ -1,6 +1,8 @@
 // What the package screens' stories share: opening a screen on its game, and picking balls
 // on its number grid.
 
+import assert from 'node:assert/strict';
+
 // Opens the screen of route kind ("package-system") for a game, once its grid is drawn.
 export async function openPackageScreen(session, kind, lottoType) {
   const page = await session.openPage(`/${kind}/${lottoType}`);
@@ -55,11 +57,22 @@ export function bridgeCallsInFlight(page) {
   return () => inFlight;
 }
 
+// A double and then a triple tap on the button: each makes exactly one order, one
+// request to the issuing service (issued: the stand-in's list) and one result screen.
+export async function expectOneOrderPerTap(page, button, issued) {
+  for (const clickCount of [2, 3]) {
+    await page.waitForSelector(`${button}:not([disabled])`);
+    const tapped = await tapRepeatedly(page, button, clickCount, issued);
+    assert.deepEqual(tapped, { resultScreens: 1, requests: 1 }, `${clickCount} taps`);
+    await closeResult(page);
+  }
+}
+
 // Taps the button clickCount times in quick succession (a double or triple tap). Resolves,
 // once the result screen shows its first page and every event the taps sent has been
 // answered, with the result screens then open and the requests that reached the issuing
 // service (issued: the stand-in's list) for the taps.
-export async function tapRepeatedly(page, button, clickCount, issued) {
+async function tapRepeatedly(page, button, clickCount, issued) {
   const before = issued.length;
   const inFlight = bridgeCallsInFlight(page);
   await page.click(button, { clickCount });

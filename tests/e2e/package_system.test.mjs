@@ -11,7 +11,7 @@ import {
   clickBallsOf,
   closeResult,
   openPackageScreen,
-  tapRepeatedly,
+  expectOneOrderPerTap,
 } from './package_screens.mjs';
 import { withStandinsAndSession } from './standins.mjs';
 
@@ -65,12 +65,7 @@ test('a 649 entry of seven numbers shows its price, reaches its result screen, a
 test('a double and a triple tap on 包牌 make one order each', async () => {
   const page = await openSystem('649');
   await clickBalls(page, [1, 2, 3, 4, 5, 6, 7]);
-  for (const clickCount of [2, 3]) {
-    await page.waitForSelector(`${SCREEN} .package-button:not([disabled])`);
-    const tapped = await tapRepeatedly(page, `${SCREEN} .package-button`, clickCount, started.standins.issued);
-    assert.deepEqual(tapped, { resultScreens: 1, requests: 1 }, `${clickCount} taps`);
-    await closeResult(page);
-  }
+  await expectOneOrderPerTap(page, `${SCREEN} .package-button`, started.standins.issued);
   await page.close();
 });
 
