@@ -20,8 +20,8 @@ async function askInAlert(options) {
   return { confirmed: role === 'confirm', values: data?.values };
 }
 
-// One dialog that asks the operator something at a time (a prompt, or a run of choice
-// dialogs): a second tap that reached the model before the first dialog covered the
+// One dialog that asks the operator something at a time (a question, a prompt, or a run
+// of choice dialogs): a second tap that reached the model before the first dialog covered the
 // screen would otherwise stack a second one, and for choice dialogs a second order.
 let asking = false;
 
