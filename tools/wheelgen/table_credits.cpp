@@ -15,7 +15,8 @@ std::string creditsText(const std::vector<ProvenanceRow>& rows) {
   if (entriesByCredit.empty()) return "";
   std::string text = "assets/smart-array.json, the wheel table of the smart package\n";
   for (const auto& [credit, entries] : entriesByCredit) {
-    text += "\n" + credit + "\nFor the entries (numbers per line,pool size / drawn in the pool,matched): " + entries + "\n";
+    text +=
+        "\n" + credit + "\nFor the entries (numbers per line,pool size / drawn in the pool,matched): " + entries + "\n";
   }
   return text;
 }
