@@ -83,6 +83,31 @@ Kind kindOf(int orderOfB, int orderOfProduct) {
   return polyhedral[n - 3];
 }
 
+struct Found {
+  std::vector<DomainGroup> groups;
+  std::set<std::string> kindsAndOrbits;  // one group for each
+};
+
+// Every pair of an involution and an element of order 2 or 3 of `whole` (its `elements`),
+// adding the group they generate when it is a proper subgroup of a kind not yet found.
+void addSubgroupsOf(const DomainGroup& whole, const std::vector<DomainMap>& elements,
+                    const std::set<std::size_t>& wholeOrders, Found& found) {
+  std::map<int, std::vector<DomainMap>> byOrder;
+  for (const DomainMap& element : elements) byOrder[orderOf(element)].push_back(element);
+  for (const DomainMap& a : byOrder[2]) {
+    for (const int orderOfB : {2, 3}) {
+      for (const DomainMap& b : byOrder[orderOfB]) {
+        if (a == b) continue;
+        const Kind kind = kindOf(orderOfB, orderOf(compose(a, b)));
+        if (kind.name.empty() || wholeOrders.contains(kind.order)) continue;
+        const std::string orbits = orbitLengths(a, b);
+        if (!found.kindsAndOrbits.insert(kind.name + " " + orbits).second) continue;
+        found.groups.push_back({kind.name + " in " + whole.name + ", orbits " + orbits, whole.domainSize, {a, b}});
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<DomainGroup> projectiveSubgroups(const std::vector<DomainGroup>& wholeGroups) {
@@ -92,26 +117,9 @@ std::vector<DomainGroup> projectiveSubgroups(const std::vector<DomainGroup>& who
     elements.push_back(elementsOf(whole));
     wholeOrders.insert(elements.back().size());
   }
-  std::vector<DomainGroup> subgroups;
-  std::set<std::string> seen;  // kind and orbit lengths
-  for (std::size_t i = 0; i < wholeGroups.size(); ++i) {
-    const DomainGroup& whole = wholeGroups[i];
-    std::map<int, std::vector<DomainMap>> byOrder;
-    for (const DomainMap& element : elements[i]) byOrder[orderOf(element)].push_back(element);
-    for (const DomainMap& a : byOrder[2]) {
-      for (const int orderOfB : {2, 3}) {
-        for (const DomainMap& b : byOrder[orderOfB]) {
-          if (a == b) continue;
-          const Kind kind = kindOf(orderOfB, orderOf(compose(a, b)));
-          if (kind.name.empty() || wholeOrders.contains(kind.order)) continue;
-          const std::string orbits = orbitLengths(a, b);
-          if (!seen.insert(kind.name + " " + orbits).second) continue;
-          subgroups.push_back({kind.name + " in " + whole.name + ", orbits " + orbits, whole.domainSize, {a, b}});
-        }
-      }
-    }
-  }
-  return subgroups;
+  Found found;
+  for (std::size_t i = 0; i < wholeGroups.size(); ++i) addSubgroupsOf(wholeGroups[i], elements[i], wholeOrders, found);
+  return found.groups;
 }
 
 }  // namespace qm73::wheelgen
