@@ -1,6 +1,7 @@
 // The licence texts of the npm packages in the bundle, read from node_modules: the
 // packages whose files esbuild took in, and the packages they depend on (whose code
-// they may carry copied in). One section per package, in name order.
+// they may carry copied in). One section per package, in name order, then the credits
+// the shipped data carries (the wheel table's published designs).
 
 import { readdir, readFile } from 'node:fs/promises';
 import path from 'node:path';
@@ -20,6 +21,12 @@ async function licenceText(dir) {
   return (await readFile(path.join(dir, file), 'utf8')).trim();
 }
 
+// Written by the wheel table's generator with the table; empty when no design in it
+// needs a credit.
+async function dataCredits(rootDir) {
+  return (await readFile(path.join(rootDir, 'www', 'wheel-table-credits.txt'), 'utf8')).trim();
+}
+
 // metafile: esbuild's, whose input paths are relative to rootDir.
 export async function collectLicences(metafile, rootDir) {
   const pending = [...new Set(Object.keys(metafile.inputs).map(packageName).filter(Boolean))];
@@ -32,8 +39,10 @@ export async function collectLicences(metafile, rootDir) {
     sections.set(name, `${name} ${manifest.version}\n${manifest.license}\n\n${await licenceText(dir)}\n`);
     pending.push(...Object.keys(manifest.dependencies ?? {}));
   }
+  const credits = await dataCredits(rootDir);
   return [...sections.keys()]
     .sort()
     .map((name) => sections.get(name))
+    .concat(credits ? [`${credits}\n`] : [])
     .join('\n' + '-'.repeat(72) + '\n\n');
 }

@@ -199,3 +199,12 @@ test('隨機選號 asks for a count and picks that many numbers, or says what is
   assert.match(await enabledLabel(page, 3, 3), /^中三保三 \(15柱\)$/);
   await page.close();
 });
+
+test('the licence list the interface ships credits the published designs of the wheel table', async () => {
+  const response = await fetch(`${started.session.origin}/3rdpartylicenses.txt`);
+  assert.equal(response.status, 200);
+  const credit = (await response.text()).split('\n' + '-'.repeat(72) + '\n').at(-1);
+  assert.match(credit, /^\s*assets\/smart-array\.json/);
+  assert.match(credit, /La Jolla Covering Repository, D\. M\. Gordon and contributors .*CC BY 4\.0/);
+  assert.match(credit, /For the entries .*: 6,19\/3,3, 6,24\/4,4, 5,15\/3,3, 5,16\/3,3\n/);
+});

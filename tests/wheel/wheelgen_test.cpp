@@ -130,6 +130,13 @@ TEST(Wheelgen, GroupGeneratorsGenerateGroupsOfTheirOrder) {
       {10, "PSL(2,9), 0 fixed", 360},
       {10, "PGL(2,9), 0 fixed", 720},
       {17, "PSL(2,16), 0 fixed", 4080},
+      {19, "dihedral group of order 30 in PSL(2,16), orbits 2+15, 2 fixed", 30},
+      {17, "dihedral group of order 10 in PSL(2,16), orbits 2+5+10, 0 fixed", 10},
+      {20, "dihedral group of order 40 in PGL(2,19), orbits 20, 0 fixed", 40},
+      {20, "A4 in PSL(2,19), orbits 4+4+12, 0 fixed", 12},
+      {20, "S4 in PGL(2,19), orbits 8+12, 0 fixed", 24},
+      {20, "A5 in PSL(2,19), orbits 20, 0 fixed", 60},
+      {17, "S4 in PSL(2,7), orbits 8 on 2 copies, 1 fixed", 24},
   };
   for (const Case& c : cases) {
     const auto groups = groupsForPool(c.poolSize, 2);
@@ -162,20 +169,33 @@ TEST(Wheelgen, OrbitCoversCoverAndAreUnionsOfWholeOrbits) {
   }
 }
 
-// Every three of eight numbers in one of fourteen lines of four, the fewest possible: the
-// Fano plane's seven lines (one orbit under x -> x + 1 mod 7) each with the fixed point,
-// and their seven complements.
-TEST(Wheelgen, IntegerProgrammingOverOrbitsFindsTheOptimum) {
-  const WheelShape shape{4, 8, {3, 3}};
-  const auto groups = groupsForPool(shape.poolSize, 1);
-  const PermutationGroup* group = groupNamed(groups, "cyclic group of order 7, 1 fixed");
-  ASSERT_NE(group, nullptr);
-  const OrbitIncidence incidence(shape, *group);
-  const auto orbits = integerOrbitCover(incidence, 10);
-  ASSERT_TRUE(orbits.has_value());
-  const auto lines = incidence.lines(*orbits);
-  EXPECT_EQ(lines.size(), 14u);
-  EXPECT_TRUE(checkCoverage(shape.poolSize, shape.guarantee, lines).covers());
+TEST(Wheelgen, IntegerProgrammingOverOrbitsFindsTheSmallestCoverUnderTheGroup) {
+  struct Case {
+    WheelShape shape;
+    int fixed;
+    std::string group;
+    std::size_t lines;
+  };
+  const Case cases[] = {
+      // Every three of eight numbers in fourteen lines of four, the fewest possible: the
+      // Fano plane's seven lines (one orbit under x -> x + 1 mod 7) each with the fixed
+      // point, and their seven complements.
+      {{4, 8, {3, 3}}, 1, "cyclic group of order 7, 1 fixed", 14},
+      // Every three of twenty numbers in three orbits of lines of six under an A5 in
+      // PSL(2,19) (20, 20 and 30 lines), one line below the count of "6,20" / "3,3".
+      {{6, 20, {3, 3}}, 0, "A5 in PSL(2,19), orbits 20, 0 fixed", 70},
+  };
+  for (const Case& c : cases) {
+    const auto groups = groupsForPool(c.shape.poolSize, c.fixed);
+    const PermutationGroup* group = groupNamed(groups, c.group);
+    ASSERT_NE(group, nullptr) << c.group;
+    const OrbitIncidence incidence(c.shape, *group);
+    const auto orbits = integerOrbitCover(incidence, 30);
+    ASSERT_TRUE(orbits.has_value()) << c.group;
+    const auto lines = incidence.lines(*orbits);
+    EXPECT_EQ(lines.size(), c.lines) << c.group;
+    EXPECT_TRUE(checkCoverage(c.shape.poolSize, c.shape.guarantee, lines).covers()) << c.group;
+  }
 }
 
 }  // namespace

@@ -34,12 +34,20 @@ struct Half {
   std::string name;
 };
 
+// A union holds the lines of both sides, so it carries the credits of both.
+std::string creditOfBoth(const Design& low, const Design& high) {
+  if (low.credit.empty() || low.credit == high.credit) return high.credit;
+  if (high.credit.empty()) return low.credit;
+  return low.credit + "; " + high.credit;
+}
+
 std::optional<Design> unionOf(const Half& low, const Half& high) {
   if (low.design == nullptr || high.design == nullptr) return std::nullopt;
   return Design{disjointUnion(low.design->lines, low.poolSize, high.design->lines),
                 "union of " + low.name + " (" + std::to_string(low.design->lines.size()) + " lines) on 1.." +
                     std::to_string(low.poolSize) + " and " + high.name + " (" +
-                    std::to_string(high.design->lines.size()) + " lines) on the rest"};
+                    std::to_string(high.design->lines.size()) + " lines) on the rest",
+                creditOfBoth(*low.design, *high.design)};
 }
 
 }  // namespace
@@ -70,7 +78,7 @@ std::vector<WheelLine> disjointUnion(const std::vector<WheelLine>& low, int lowP
 }
 
 std::vector<std::pair<TargetEntry, Design>> unionDesigns(const DesignPool& entries, const DesignPool& parts) {
-  const Design steiner{steinerSystem3622(), "S(3,6,22)"};
+  const Design steiner{steinerSystem3622(), "S(3,6,22)", ""};
   const auto halfOf = [](const DesignPool& pool, const TargetEntry* entry) {
     return Half{entry == nullptr ? nullptr : pool.best(*entry), entry == nullptr ? 0 : entry->poolSize,
                 entry == nullptr ? "" : entryKey(*entry)};

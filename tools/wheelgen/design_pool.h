@@ -16,7 +16,14 @@ namespace qm73::wheelgen {
 
 struct Design {
   std::vector<WheelLine> lines;
-  std::string how;  // provenance, one line of text
+  std::string how;     // provenance, one line of text
+  std::string credit;  // the source and licence the lines must be credited with; empty for our own
+};
+
+// Where a design held in a file came from: its provenance and credit.
+struct Origin {
+  std::string how;
+  std::string credit;
 };
 
 std::string entryKey(const TargetEntry& entry);  // "6,20/6,5"
@@ -27,14 +34,18 @@ class DesignPool {
   // The error says why a design was turned down.
   std::expected<void, std::string> offer(const TargetEntry& entry, Design design);
 
-  // Offers every one of `entries` that a table holds; `howFor` gives each design's provenance.
-  template <typename HowFor>
-  std::vector<std::string> offerTable(const WheelTable& table, std::span<const TargetEntry> entries, HowFor&& howFor) {
+  // Offers every one of `entries` that a table holds; `originOf` gives each design's Origin.
+  template <typename OriginOf>
+  std::vector<std::string> offerTable(const WheelTable& table, std::span<const TargetEntry> entries,
+                                      OriginOf&& originOf) {
     std::vector<std::string> refused;
     for (const TargetEntry& entry : entries) {
       const auto* lines = table.find(entry.lineSize, entry.poolSize, entry.guarantee);
       if (lines == nullptr) continue;
-      if (auto offered = offer(entry, Design{*lines, howFor(entry)}); !offered) refused.push_back(offered.error());
+      Origin origin = originOf(entry);
+      if (auto offered = offer(entry, Design{*lines, std::move(origin.how), std::move(origin.credit)}); !offered) {
+        refused.push_back(offered.error());
+      }
     }
     return refused;
   }

@@ -34,8 +34,8 @@ std::string describe(const SearchSettings& settings) {
   return text.str();
 }
 
-void offerFound(const TargetEntry& entry, DesignPool& pool, std::vector<WheelLine> lines, std::string how) {
-  if (auto offered = pool.offer(entry, Design{std::move(lines), std::move(how)}); !offered) {
+void offerFound(const TargetEntry& entry, DesignPool& pool, Design design) {
+  if (auto offered = pool.offer(entry, std::move(design)); !offered) {
     std::cerr << "search result refused: " << offered.error() << '\n';
   }
 }
@@ -48,8 +48,9 @@ void searchFresh(const TargetEntry& entry, DesignPool& pool, SearchSettings sett
   std::cout << entryKey(entry) << ": " << count << " lines from the first lines " << (found ? "found" : "not found")
             << std::endl;
   if (found) {
-    offerFound(entry, pool, std::move(found->lines),
-               methodName(settings) + " from the first lines (" + describe(settings) + ")");
+    offerFound(entry, pool,
+               Design{std::move(found->lines),
+                      methodName(settings) + " from the first lines (" + describe(settings) + ")", ""});
   }
 }
 
@@ -58,7 +59,8 @@ void searchFresh(const TargetEntry& entry, DesignPool& pool, SearchSettings sett
 // the best is cut straight to below it: with many sets left unmatched the annealing moves
 // freely, where a cover loosened one line at a time froze (980 lines for 24 numbers went
 // to 906 cut, and stopped at 922 walked). `start` is a copy: it is often the pool's best
-// design, which each size found replaces.
+// design, which each size found replaces. Lines walked down from a credited design are
+// still its lines, rearranged, so they keep its credit.
 void improve(const TargetEntry& entry, DesignPool& pool, const Design start, SearchSettings settings,
              const KeepFound& keep) {
   std::vector<WheelLine> lines = start.lines;
@@ -71,7 +73,7 @@ void improve(const TargetEntry& entry, DesignPool& pool, const Design start, Sea
     lines = std::move(found->lines);
     const std::string how = start.how + "; " + methodName(settings) + " " + std::to_string(from) + " -> " +
                             std::to_string(size) + " lines (" + describe(settings) + ")";
-    offerFound(entry, pool, lines, how);
+    offerFound(entry, pool, Design{lines, how, start.credit});
     keep();
   }
 }
@@ -91,11 +93,11 @@ Design orbitDesign(const TargetEntry& entry, DesignPool& pool, const EntrySearch
                    const KeepFound& keep) {
   const OrbitSearchSettings settings{search.restarts, search.integerSeconds, search.orbitSteps, search.orbitTemperature,
                                      searchSeed(entry, 0)};
-  Design design{orbitCover(shapeOf(entry), group, settings), describeOrbitCover(search, group)};
+  Design design{orbitCover(shapeOf(entry), group, settings), describeOrbitCover(search, group), ""};
   design.how += " at " + std::to_string(design.lines.size()) + " lines";
   std::cout << entryKey(entry) << ": " << design.lines.size() << " lines by " << design.how << std::endl;
   if (design.lines.size() < pool.best(entry)->lines.size()) {
-    offerFound(entry, pool, design.lines, design.how);
+    offerFound(entry, pool, design);
     keep();
   }
   return design;

@@ -14,6 +14,8 @@
 #include "model/combination_count.h"
 #include "padding.h"
 #include "provenance.h"
+#include "seed_sources.h"
+#include "table_credits.h"
 #include "table_files.h"
 
 namespace qm73::wheelgen {
@@ -23,6 +25,7 @@ struct Options {
   std::string table = "www/assets/smart-array.json";
   std::string provenance = "tools/wheelgen/provenance.tsv";
   std::string parts = "tools/wheelgen/parts.json";
+  std::string credits = "www/wheel-table-credits.txt";
   std::vector<std::string> seeds;
   EntrySearch search;
   std::set<std::string> entries;  // entries to search; empty = all over their count
@@ -92,6 +95,8 @@ std::expected<Options, std::string> parseOptions(int argc, char** argv) {
       options.provenance = value;
     } else if (flag == "--parts") {
       options.parts = value;
+    } else if (flag == "--credits") {
+      options.credits = value;
     } else if (flag == "--seeds") {
       options.seeds.push_back(value);
     } else if (flag == "--groups-named") {
@@ -124,15 +129,17 @@ std::expected<void, std::string> gatherDesigns(const Options& options, Designs& 
   for (const std::string& path : options.seeds) {
     auto table = readTable(path);
     if (!table) return std::unexpected(table.error());
-    const auto how = [&](const TargetEntry&) { return "seed " + path; };
-    reportRefusals(designs.entries.offerTable(*table, targetEntries(), how));
-    reportRefusals(designs.parts.offerTable(*table, partEntries(), how));
+    auto sources = SeedSources::read(path);
+    if (!sources) return std::unexpected(sources.error());
+    const auto origin = [&](const TargetEntry& entry) { return sources->originOf(entry); };
+    reportRefusals(designs.entries.offerTable(*table, targetEntries(), origin));
+    reportRefusals(designs.parts.offerTable(*table, partEntries(), origin));
   }
-  auto methods = readProvenance(options.provenance);
-  if (!methods) return std::unexpected(methods.error());
+  auto origins = readProvenance(options.provenance);
+  if (!origins) return std::unexpected(origins.error());
   const auto recorded = [&](const TargetEntry& entry) {
-    const auto how = methods->find(entryKey(entry));
-    return how == methods->end() ? std::string("shipped table") : how->second;
+    const auto origin = origins->find(entryKey(entry));
+    return origin == origins->end() ? Origin{"shipped table", ""} : origin->second;
   };
   if (auto parts = readTable(options.parts)) reportRefusals(designs.parts.offerTable(*parts, partEntries(), recorded));
   offerUnions(designs);
@@ -154,14 +161,16 @@ std::expected<void, std::string> writeTable(const Designs& designs, const Option
     const std::size_t padded = lines.size() - design->lines.size();
     std::string how = design->how;
     if (padded > 0) how += "; padded with " + std::to_string(padded) + " lines";
-    rows.push_back({entryKey(entry), entry.lineCount, static_cast<int>(lines.size()), how});
+    rows.push_back({entryKey(entry), entry.lineCount, static_cast<int>(lines.size()), how, design->credit});
     appendEntry(pools, entry, std::move(lines));
   }
+  if (auto written = writeCredits(options.credits, rows); !written) return written;
   std::vector<WheelPool> partPools;
   for (const TargetEntry& part : partEntries()) {
     const Design* design = designs.parts.best(part);
     if (design == nullptr) continue;
-    rows.push_back({entryKey(part), part.lineCount, static_cast<int>(design->lines.size()), design->how});
+    rows.push_back(
+        {entryKey(part), part.lineCount, static_cast<int>(design->lines.size()), design->how, design->credit});
     appendEntry(partPools, part, design->lines);
   }
   if (auto written = writeDocument(options.table, WheelTable(std::move(pools))); !written) return written;

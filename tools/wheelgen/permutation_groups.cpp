@@ -3,27 +3,14 @@
 #include <algorithm>
 #include <numeric>
 
+#include "domain_group.h"
 #include "finite_field.h"
+#include "projective_subgroups.h"
 
 namespace qm73::wheelgen {
 namespace {
 
 constexpr int kLargestField = 61;
-
-// A permutation of the domain 0..m-1, to be laid on the pool.
-using DomainMap = std::vector<int>;
-
-struct DomainGroup {
-  std::string name;
-  int domainSize;
-  std::vector<DomainMap> generators;
-};
-
-DomainMap mapOf(int size, auto&& image) {
-  DomainMap map(static_cast<std::size_t>(size));
-  for (int x = 0; x < size; ++x) map[static_cast<std::size_t>(x)] = image(x);
-  return map;
-}
 
 DomainGroup cyclic(int m) {
   return {"cyclic group of order " + std::to_string(m), m, {mapOf(m, [m](int x) { return (x + 1) % m; })}};
@@ -69,7 +56,16 @@ DomainGroup projective(const FiniteField& field, bool full) {
   return {(full ? "PGL(2," : "PSL(2,") + std::to_string(q) + ")", q + 1, std::move(generators)};
 }
 
-std::vector<DomainGroup> domainGroups(int poolSize) {
+// Whether `domainSize` points, laid some number of times side by side, leave at most
+// `mostFixed` of the pool fixed.
+bool fitsPool(int domainSize, int poolSize, int mostFixed) {
+  for (int copies = 1; copies * domainSize <= poolSize; ++copies) {
+    if (poolSize - copies * domainSize <= mostFixed) return true;
+  }
+  return false;
+}
+
+std::vector<DomainGroup> domainGroups(int poolSize, int mostFixed) {
   std::vector<DomainGroup> groups;
   for (int m = 3; m <= poolSize; ++m) groups.push_back(cyclic(m));
   for (int q = 2; q <= std::min(poolSize, kLargestField); ++q) {
@@ -80,8 +76,13 @@ std::vector<DomainGroup> domainGroups(int poolSize) {
       if ((q - 1) % order == 0) groups.push_back(affine(*field, order));
     }
     if (q > 3 && q + 1 <= poolSize) {
-      groups.push_back(projective(*field, false));
-      if (field->characteristic() != 2) groups.push_back(projective(*field, true));
+      std::vector<DomainGroup> whole{projective(*field, false)};
+      if (field->characteristic() != 2) whole.push_back(projective(*field, true));
+      groups.insert(groups.end(), whole.begin(), whole.end());
+      // Listing the subgroups means walking the whole group: only for lines that fit.
+      if (fitsPool(q + 1, poolSize, mostFixed)) {
+        for (DomainGroup& subgroup : projectiveSubgroups(whole)) groups.push_back(std::move(subgroup));
+      }
     }
   }
   return groups;
@@ -110,7 +111,7 @@ PermutationGroup laidOnPool(const DomainGroup& group, int copies, int poolSize) 
 
 std::vector<PermutationGroup> groupsForPool(int poolSize, int mostFixed) {
   std::vector<PermutationGroup> groups;
-  for (const DomainGroup& group : domainGroups(poolSize)) {
+  for (const DomainGroup& group : domainGroups(poolSize, mostFixed)) {
     for (int copies = 1; copies * group.domainSize <= poolSize; ++copies) {
       if (poolSize - copies * group.domainSize <= mostFixed) groups.push_back(laidOnPool(group, copies, poolSize));
     }

@@ -22,7 +22,8 @@ struct PermutationGroup {
 // - affine groups x -> a x + b over GF(q), q a prime power, a in a subgroup of the
 //   multiplicative group (AGL(1,q) when it is the whole group, the translations alone
 //   when it is trivial and q is not prime);
-// - PSL(2,q) and PGL(2,q) on the projective line over GF(q), q > 3 (one group for q even).
+// - PSL(2,q) and PGL(2,q) on the projective line over GF(q), q > 3 (one group for q even),
+//   and their dihedral, A4, S4 and A5 subgroups (projective_subgroups.h).
 std::vector<PermutationGroup> groupsForPool(int poolSize, int mostFixed);
 
 }  // namespace qm73::wheelgen

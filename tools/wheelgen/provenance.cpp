@@ -1,30 +1,22 @@
 #include "provenance.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "tsv_file.h"
 
 namespace qm73::wheelgen {
 
 namespace {
-constexpr const char* kHeader = "entry\trequired\tshipped\texcess\thow";
+constexpr const char* kHeader = "entry\trequired\tshipped\texcess\thow\tcredit";
 }
 
-std::expected<std::map<std::string, std::string>, std::string> readProvenance(const std::string& path) {
-  std::map<std::string, std::string> methods;
-  if (!std::filesystem::exists(path)) return methods;
-  std::ifstream file(path);
-  std::string row;
-  for (int number = 1; std::getline(file, row); ++number) {
-    if (number == 1 && row == kHeader) continue;
-    std::vector<std::string> fields;
-    std::istringstream cells(row);
-    for (std::string cell; std::getline(cells, cell, '\t');) fields.push_back(cell);
-    if (fields.size() != 5) return std::unexpected(path + ":" + std::to_string(number) + ": expected 5 fields");
-    methods[fields[0]] = fields[4];
-  }
-  return methods;
+std::expected<std::map<std::string, Origin>, std::string> readProvenance(const std::string& path) {
+  auto rows = readTsv(path, kHeader);
+  if (!rows) return std::unexpected(rows.error());
+  std::map<std::string, Origin> origins;
+  for (TsvRow& row : *rows) origins[row[0]] = Origin{std::move(row[4]), std::move(row[5])};
+  return origins;
 }
 
 std::expected<void, std::string> writeProvenance(const std::string& path, const std::vector<ProvenanceRow>& rows) {
@@ -32,7 +24,7 @@ std::expected<void, std::string> writeProvenance(const std::string& path, const 
   file << kHeader << '\n';
   for (const ProvenanceRow& row : rows) {
     file << row.entry << '\t' << row.required << '\t' << row.shipped << '\t' << std::max(0, row.shipped - row.required)
-         << '\t' << row.how << '\n';
+         << '\t' << row.how << '\t' << row.credit << '\n';
   }
   if (!file) return std::unexpected("cannot write " + path);
   return {};
