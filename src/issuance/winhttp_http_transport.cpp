@@ -4,10 +4,12 @@
 // clang-format on
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
-#include <functional>
+#include <cwchar>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "issuance/http_failure_text.h"
@@ -24,16 +26,31 @@ using Internet = std::unique_ptr<void, InternetCloser>;
 
 int milliseconds(std::chrono::milliseconds limit) { return static_cast<int>(limit.count()); }
 
-// Ends the exchange from outside when the owner stops or the whole exchange has taken too
-// long: closing the request handle makes the blocked call return at once. Closes the
-// handle in any case, once.
+using Clock = std::chrono::steady_clock;
+
+// What the exchange has done so far, written by WinHTTP's status callback and the body
+// reader, read by the watchdog.
+struct Progress {
+  std::atomic<bool> connected = false;
+  std::atomic<Clock::rep> lastMoved = Clock::now().time_since_epoch().count();
+
+  void moved() { lastMoved = Clock::now().time_since_epoch().count(); }
+  Clock::time_point lastMovedAt() const { return Clock::time_point(Clock::duration(lastMoved.load())); }
+};
+
+// Holds the exchange to its limits from outside, the way the Linux transport's progress
+// callback does, whatever WinHTTP's own timeouts make of a silent peer: when the owner
+// stops or a limit passes, closing the request handle makes the blocked call return at
+// once. Closes the handle in any case, once.
 class Watchdog {
  public:
-  Watchdog(HINTERNET request, std::chrono::milliseconds total, std::stop_token stop)
-      : request_(request), onStop_(stop, [this] { end(false); }), timer_([this, total] {
-          std::unique_lock lock(mutex_);
-          if (!done_.wait_for(lock, total, [this] { return finished_; })) endLocked(true);
-        }) {}
+  Watchdog(HINTERNET request, const HttpLimits& limits, const Progress& progress, std::stop_token stop)
+      : request_(request),
+        limits_(limits),
+        progress_(progress),
+        started_(Clock::now()),
+        stop_(std::move(stop)),
+        timer_([this] { watch(); }) {}
   ~Watchdog() {
     {
       std::lock_guard lock(mutex_);
@@ -46,37 +63,53 @@ class Watchdog {
   Watchdog(const Watchdog&) = delete;
   Watchdog& operator=(const Watchdog&) = delete;
 
-  bool timedOut() const {
+  // The limit that ended the exchange, if one did.
+  std::optional<HttpTimeout> timedOut() const {
     std::lock_guard lock(mutex_);
     return timedOut_;
   }
 
  private:
-  void end(bool timedOut) {
-    std::lock_guard lock(mutex_);
-    endLocked(timedOut);
+  static constexpr auto kLook = std::chrono::milliseconds(20);
+
+  std::optional<HttpTimeout> limitPassed(Clock::time_point now) const {
+    if (!progress_.connected && now - started_ >= limits_.connect) return HttpTimeout::Connect;
+    if (progress_.connected && now - progress_.lastMovedAt() >= limits_.stall) return HttpTimeout::Stall;
+    if (now - started_ >= limits_.total) return progress_.connected ? HttpTimeout::Total : HttpTimeout::Connect;
+    return std::nullopt;
   }
-  void endLocked(bool timedOut) {
-    if (ended_ || finished_) return;
-    ended_ = true;
-    timedOut_ = timedOut;
-    WinHttpCloseHandle(request_);
+
+  void watch() {
+    std::unique_lock lock(mutex_);
+    while (!done_.wait_for(lock, kLook, [this] { return finished_; })) {
+      const auto passed = limitPassed(Clock::now());
+      if (!passed && !stop_.stop_requested()) continue;
+      timedOut_ = passed;
+      ended_ = true;
+      WinHttpCloseHandle(request_);
+      return;
+    }
   }
 
   HINTERNET request_;
+  const HttpLimits& limits_;
+  const Progress& progress_;
+  const Clock::time_point started_;
+  std::stop_token stop_;
   mutable std::mutex mutex_;
   std::condition_variable done_;
   bool finished_ = false;
   bool ended_ = false;
-  bool timedOut_ = false;
-  std::stop_callback<std::function<void()>> onStop_;
+  std::optional<HttpTimeout> timedOut_;
   std::thread timer_;
 };
 
-// Set once the server's address answered, to tell a connection that never came from a
-// server that went quiet.
-void CALLBACK noteConnected(HINTERNET, DWORD_PTR context, DWORD status, LPVOID, DWORD) {
-  if (status == WINHTTP_CALLBACK_STATUS_CONNECTED_TO_SERVER) reinterpret_cast<std::atomic<bool>*>(context)->store(true);
+// Every step of the exchange is progress; the connection's is noted apart, to tell a
+// server that never answered the call from one that went quiet.
+void CALLBACK noteProgress(HINTERNET, DWORD_PTR context, DWORD status, LPVOID, DWORD) {
+  auto& progress = *reinterpret_cast<Progress*>(context);
+  if (status == WINHTTP_CALLBACK_STATUS_CONNECTED_TO_SERVER) progress.connected = true;
+  progress.moved();
 }
 
 std::wstring headerBlock(const std::vector<std::string>& headers) {
@@ -85,18 +118,34 @@ std::wstring headerBlock(const std::vector<std::string>& headers) {
   return widen(block);
 }
 
-std::expected<std::string, DWORD> readBody(HINTERNET request) {
+// The announced length, when the response has one.
+std::optional<unsigned long long> contentLength(HINTERNET request) {
+  wchar_t text[32];
+  DWORD size = sizeof text;
+  if (!WinHttpQueryHeaders(request, WINHTTP_QUERY_CONTENT_LENGTH, WINHTTP_HEADER_NAME_BY_INDEX, text, &size,
+                           WINHTTP_NO_HEADER_INDEX)) {
+    return std::nullopt;
+  }
+  return std::wcstoull(text, nullptr, 10);
+}
+
+std::expected<std::string, DWORD> readBody(HINTERNET request, Progress& progress) {
   std::string body;
   for (;;) {
     DWORD available = 0;
     if (!WinHttpQueryDataAvailable(request, &available)) return std::unexpected(GetLastError());
-    if (available == 0) return body;
+    if (available == 0) break;
     const std::size_t start = body.size();
     body.resize(start + available);
     DWORD read = 0;
     if (!WinHttpReadData(request, body.data() + start, available, &read)) return std::unexpected(GetLastError());
     body.resize(start + read);
+    progress.moved();
   }
+  // A connection that closes before the announced length is a broken answer, not a short one.
+  const auto announced = contentLength(request);
+  if (announced && body.size() < *announced) return std::unexpected(DWORD{ERROR_WINHTTP_CONNECTION_ERROR});
+  return body;
 }
 
 struct Target {
@@ -125,10 +174,10 @@ struct Exchange {
   Internet session;
   Internet connection;
   HINTERNET request = nullptr;  // closed by the watchdog
-  std::atomic<bool> connected = false;
+  Progress progress;
 };
 
-std::expected<HttpResponse, DWORD> sendAndReceive(HINTERNET handle, const HttpRequest& request) {
+std::expected<HttpResponse, DWORD> sendAndReceive(HINTERNET handle, const HttpRequest& request, Progress& progress) {
   const std::wstring headers = headerBlock(request.headers);
   void* sent = request.body ? const_cast<char*>(request.body->data()) : WINHTTP_NO_REQUEST_DATA;
   const auto size = static_cast<DWORD>(request.body ? request.body->size() : 0);
@@ -142,7 +191,7 @@ std::expected<HttpResponse, DWORD> sendAndReceive(HINTERNET handle, const HttpRe
                            &status, &statusSize, WINHTTP_NO_HEADER_INDEX)) {
     return std::unexpected(GetLastError());
   }
-  auto body = readBody(handle);
+  auto body = readBody(handle, progress);
   if (!body) return std::unexpected(body.error());
   return HttpResponse{static_cast<long>(status), std::move(*body)};
 }
@@ -163,9 +212,9 @@ void open(Exchange& exchange, const Target& target, const HttpRequest& request) 
   if (!exchange.request) return;
   DWORD noRedirects = WINHTTP_OPTION_REDIRECT_POLICY_NEVER;
   WinHttpSetOption(exchange.request, WINHTTP_OPTION_REDIRECT_POLICY, &noRedirects, sizeof noRedirects);
-  auto context = reinterpret_cast<DWORD_PTR>(&exchange.connected);
+  auto context = reinterpret_cast<DWORD_PTR>(&exchange.progress);
   WinHttpSetOption(exchange.request, WINHTTP_OPTION_CONTEXT_VALUE, &context, sizeof context);
-  WinHttpSetStatusCallback(exchange.request, noteConnected, WINHTTP_CALLBACK_FLAG_CONNECT_TO_SERVER, 0);
+  WinHttpSetStatusCallback(exchange.request, noteProgress, WINHTTP_CALLBACK_FLAG_ALL_NOTIFICATIONS, 0);
 }
 
 }  // namespace
@@ -177,19 +226,18 @@ std::expected<HttpResponse, std::string> sendHttpRequest(const HttpRequest& requ
   open(exchange, *target, request);
   if (!exchange.request) return std::unexpected(httpFailureText("無法建立連線"));
   std::expected<HttpResponse, DWORD> result;
-  bool timedOut = false;
+  std::optional<HttpTimeout> timedOut;
   {
-    const Watchdog watchdog(exchange.request, request.limits.total, stop);
-    result = sendAndReceive(exchange.request, request);
+    const Watchdog watchdog(exchange.request, request.limits, exchange.progress, stop);
+    result = sendAndReceive(exchange.request, request, exchange.progress);
     timedOut = watchdog.timedOut();
   }
   if (result) return std::move(*result);
-  const HttpTimeout late = exchange.connected ? HttpTimeout::Total : HttpTimeout::Connect;
-  if (timedOut) return std::unexpected(httpTimeoutText(late, request.limits));
+  if (timedOut) return std::unexpected(httpTimeoutText(*timedOut, request.limits));
   if (stop.stop_requested()) return std::unexpected(httpFailureText("已取消"));
   if (result.error() == ERROR_WINHTTP_TIMEOUT) {
-    return std::unexpected(
-        httpTimeoutText(exchange.connected ? HttpTimeout::Stall : HttpTimeout::Connect, request.limits));
+    const HttpTimeout which = exchange.progress.connected ? HttpTimeout::Stall : HttpTimeout::Connect;
+    return std::unexpected(httpTimeoutText(which, request.limits));
   }
   return std::unexpected(httpFailureText(systemMessage(result.error(), L"winhttp.dll")));
 }

@@ -22,7 +22,14 @@ std::optional<UrlParts> splitUrl(std::string_view url) {
   std::string scheme = narrow({parts.lpszScheme, parts.dwSchemeLength});
   std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   std::string host = narrow({parts.lpszHostName, parts.dwHostNameLength});
-  if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+  if (host.starts_with('[')) {
+    // An IPv6 literal: read between the address's own brackets (Wine's parser hands back
+    // the "[" alone).
+    const std::size_t open = url.find('[');
+    const std::size_t close = url.find(']', open);
+    if (close == std::string_view::npos) return std::nullopt;
+    host = std::string(url.substr(open + 1, close - open - 1));
+  }
   return UrlParts{std::move(scheme), std::move(host)};
 }
 
