@@ -100,6 +100,11 @@ PKG_CONFIG_LIBDIR=$DEPS/lib/pkgconfig cmake -S . -B "$BUILD_DIR/qm73" \
   -DQM73_WARNINGS_AS_ERRORS="$werror" -DQM73_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$BUILD_DIR/qm73" -j"$JOBS"
 
+# What a counter's PC needs: the program and its settings tool, each one file.
+rm -f "$BUILD_DIR/qm73-dealer-windows.zip"
+zip -j -q "$BUILD_DIR/qm73-dealer-windows.zip" "$BUILD_DIR/qm73/src/qm73-dealer.exe" \
+  "$BUILD_DIR/qm73/tools/settings/qm73-dealer-settings.exe"
+echo "Windows program: $BUILD_DIR/qm73-dealer-windows.zip"
 
 [ "${1:-}" = "--no-tests" ] && exit 0
 ctest --test-dir "$BUILD_DIR/qm73" -j"$JOBS" --output-on-failure "$@"
