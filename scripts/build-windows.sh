@@ -90,8 +90,11 @@ enable_source_packages
 fetch_sources
 build_dependencies
 
+# A Wine prefix of the build's own; console programs need no display. Debian's wine64
+# package puts its loader outside PATH.
 export WINEPREFIX=$BUILD_DIR/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-[ -d "$WINEPREFIX" ] || wine64 wineboot --init >/dev/null 2>&1 || /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+WINE64=$(command -v wine64 || echo /usr/lib/wine/wine64)
+[ -d "$WINEPREFIX" ] || "$WINE64" wineboot --init >/dev/null 2>&1
 
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON

@@ -9,12 +9,12 @@
 #include <windows.h>
 
 #include <cstdlib>
-#include <exception>
 #include <iostream>
 #include <thread>
 
 #include "app.h"
 #include "app_commands.h"
+#include "app_guard.h"
 #include "dev_server.h"
 #include "host/edge_app_window.h"
 #include "host/host.h"
@@ -108,15 +108,6 @@ int runProgram() {
 
 }  // namespace
 
-int runApp() noexcept {
-  try {
-    return runProgram();
-  } catch (const std::exception& e) {
-    reportFatalError(e.what());
-  } catch (...) {
-    reportFatalError("an unknown exception");
-  }
-  return 1;
-}
+int runApp() noexcept { return runReportingFailure(runProgram); }
 
 }  // namespace qm73

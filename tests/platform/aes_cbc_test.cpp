@@ -5,16 +5,12 @@
 #include <algorithm>
 #include <string_view>
 
+#include "hex_bytes.h"
+
 namespace qm73 {
 namespace {
 
-Bytes fromHex(std::string_view hex) {
-  Bytes bytes;
-  for (std::size_t i = 0; i < hex.size(); i += 2) {
-    bytes.push_back(static_cast<unsigned char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
-  }
-  return bytes;
-}
+using testing::fromHex;
 
 template <typename Array>
 Array arrayFromHex(std::string_view hex) {
