@@ -1,8 +1,7 @@
 #include "app.h"
 
-#include <exception>
-
 #include "app_commands.h"
+#include "app_guard.h"
 #include "dev_server_port.h"
 #include "host/glib_ui_dispatcher.h"
 #include "host/host.h"
@@ -62,15 +61,6 @@ int runHost() {
 
 }  // namespace
 
-int runApp() noexcept {
-  try {
-    return runHost();
-  } catch (const std::exception& e) {
-    reportFatalError(e.what());
-  } catch (...) {
-    reportFatalError("an unknown exception");
-  }
-  return 1;
-}
+int runApp() noexcept { return runReportingFailure(runHost); }
 
 }  // namespace qm73

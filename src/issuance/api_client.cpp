@@ -1,6 +1,6 @@
 #include "issuance/api_client.h"
 
-#include <openssl/crypto.h>
+#include "platform/secure_bytes.h"
 
 namespace qm73 {
 namespace {
@@ -74,10 +74,10 @@ std::expected<std::shared_ptr<const CipherKey>, std::string> ApiClient::getCrypt
         std::string("尚未設定加密金鑰 apiCipherKey，請以 qm73-dealer-settings set apiCipherKey 設定"));
   }
   auto bytes = parseCipherKey(**hexDigits);
-  OPENSSL_cleanse((*hexDigits)->data(), (*hexDigits)->size());
+  secureWipe((*hexDigits)->data(), (*hexDigits)->size());
   if (!bytes) return std::unexpected(bytes.error());
   auto prepared = CipherKey::prepare(*bytes);
-  OPENSSL_cleanse(bytes->data(), bytes->size());
+  secureWipe(bytes->data(), bytes->size());
   if (!prepared) return std::unexpected(prepared.error());
   key_ = std::make_shared<const CipherKey>(std::move(*prepared));
   return key_;

@@ -1,29 +1,16 @@
 #include "issuance/config_location.h"
 
-#include <cstdlib>
 #include <system_error>
 
+#include "platform/environment.h"
+
 namespace qm73 {
-namespace {
-
-const char* nonEmptyEnvironment(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value ? value : nullptr;
-}
-
-}  // namespace
 
 std::expected<ConfigLocation, std::string> userConfigLocation() {
-  if (const char* chosen = nonEmptyEnvironment("QM73_DEALER_CONFIG_DIR")) {
-    return ConfigLocation{std::filesystem::path(chosen), true};
-  }
-  if (const char* xdg = nonEmptyEnvironment("XDG_CONFIG_HOME")) {
-    return ConfigLocation{std::filesystem::path(xdg) / kApplicationId, false};
-  }
-  if (const char* home = nonEmptyEnvironment("HOME")) {
-    return ConfigLocation{std::filesystem::path(home) / ".config" / kApplicationId, false};
-  }
-  return std::unexpected("找不到設定目錄：HOME 與 QM73_DEALER_CONFIG_DIR 都沒有設定");
+  if (auto chosen = environmentPath("QM73_DEALER_CONFIG_DIR")) return ConfigLocation{std::move(*chosen), true};
+  const auto base = userConfigBase();
+  if (!base) return std::unexpected(base.error());
+  return ConfigLocation{*base / kApplicationId, false};
 }
 
 std::expected<void, std::string> ensureConfigDirectory(const std::filesystem::path& directory) {

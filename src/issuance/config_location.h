@@ -1,5 +1,5 @@
 #pragma once
-// Where a counter's configuration lives: the per-user config directory of the
+// Where a counter's configuration lives: the per-user configuration folder of the
 // application identifier, or the directory QM73_DEALER_CONFIG_DIR names (tests, demo).
 
 #include <expected>
@@ -17,9 +17,13 @@ struct ConfigLocation {
   bool chosenByEnvironment = false;
 };
 
-// QM73_DEALER_CONFIG_DIR, else $XDG_CONFIG_HOME/com.qm73.dealer, else
-// $HOME/.config/com.qm73.dealer. Does not create anything.
+// QM73_DEALER_CONFIG_DIR, else com.qm73.dealer in the platform's per-user configuration
+// folder (userConfigBase). Does not create anything.
 std::expected<ConfigLocation, std::string> userConfigLocation();
+
+// The platform's per-user configuration folder: $XDG_CONFIG_HOME, else $HOME/.config on
+// Linux; %APPDATA% on Windows.
+std::expected<std::filesystem::path, std::string> userConfigBase();
 
 // Creates the directory (and its parents) when missing; a new one is private to the user.
 std::expected<void, std::string> ensureConfigDirectory(const std::filesystem::path& directory);

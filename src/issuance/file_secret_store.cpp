@@ -1,9 +1,8 @@
 #include "issuance/file_secret_store.h"
 
-#include <sys/stat.h>
-
 #include "bridge/json.h"
 #include "issuance/atomic_file.h"
+#include "issuance/secret_file_seal.h"
 
 namespace qm73 {
 namespace {
@@ -12,10 +11,18 @@ std::expected<Json, std::string> readSecrets(const std::filesystem::path& file) 
   auto content = readWholeFile(file);
   if (!content) return std::unexpected(content.error());
   if (!*content) return Json::object();
-  const Json secrets = Json::parse(**content, nullptr, false);
+  const auto text = unsealSecretFile(**content);
+  if (!text) return std::unexpected("密鑰檔 " + file.string() + "：" + text.error());
+  const Json secrets = Json::parse(*text, nullptr, false);
   // The parser's message could quote the file's bytes, which are secrets: say only where.
   if (!secrets.is_object()) return std::unexpected("密鑰檔 " + file.string() + " 已損壞");
   return secrets;
+}
+
+std::expected<void, std::string> writeSecrets(const std::filesystem::path& file, const Json& secrets) {
+  const auto sealed = sealSecretFile(secrets.dump());
+  if (!sealed) return std::unexpected(sealed.error());
+  return writeFileAtomically(file, *sealed, FileReaders::OwnerOnly);
 }
 
 }  // namespace
@@ -37,14 +44,14 @@ std::expected<void, std::string> FileSecretStore::write(std::string_view name, s
   if (!secrets) return std::unexpected(secrets.error());
   (*secrets)[std::string(name)] = std::string(value);
   if (auto made = ensureConfigDirectory(directory_); !made) return made;
-  return writeFileAtomically(file_, secrets->dump(), S_IRUSR | S_IWUSR);
+  return writeSecrets(file_, *secrets);
 }
 
 std::expected<void, std::string> FileSecretStore::clear(std::string_view name) {
   auto secrets = readSecrets(file_);
   if (!secrets) return std::unexpected(secrets.error());
   if (secrets->erase(std::string(name)) == 0) return {};
-  return writeFileAtomically(file_, secrets->dump(), S_IRUSR | S_IWUSR);
+  return writeSecrets(file_, *secrets);
 }
 
 std::string FileSecretStore::describe() const { return "檔案 " + file_.string() + "（僅限本人讀寫）"; }

@@ -1,7 +1,7 @@
 #pragma once
-// Secrets in one JSON file of the config directory, readable and writable by the user
-// alone (0600) and replaced atomically on every change; for machines without a running
-// Secret Service.
+// Secrets in one JSON file of the config directory, kept from everyone but the user
+// (secret_file_seal.h) and replaced atomically on every change; for a directory chosen by
+// QM73_DEALER_CONFIG_DIR and for machines without a keyring.
 
 #include <filesystem>
 

@@ -1,6 +1,7 @@
 #pragma once
-// One HTTP(S) exchange through libcurl: the whole response, whatever its status, or the
-// transport's own description of what went wrong. Certificates are always verified.
+// One HTTP(S) exchange through the platform's own client (libcurl, WinHTTP): the whole
+// response, whatever its status, or the transport's own description of what went wrong.
+// Certificates are always verified.
 
 #include <chrono>
 #include <expected>

@@ -109,4 +109,9 @@ std::expected<void, std::string> LibsecretStore::clear(std::string_view name) {
 
 std::string LibsecretStore::describe() const { return "Secret Service（系統密鑰圈）"; }
 
+std::unique_ptr<SecretStore> openUserKeyring() {
+  if (!secretServiceAvailable()) return nullptr;
+  return std::make_unique<LibsecretStore>();
+}
+
 }  // namespace qm73

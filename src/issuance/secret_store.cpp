@@ -1,12 +1,13 @@
 #include "issuance/secret_store.h"
 
 #include "issuance/file_secret_store.h"
-#include "issuance/libsecret_store.h"
 
 namespace qm73 {
 
 std::unique_ptr<SecretStore> openSecretStore(const ConfigLocation& location) {
-  if (!location.chosenByEnvironment && secretServiceAvailable()) return std::make_unique<LibsecretStore>();
+  if (!location.chosenByEnvironment) {
+    if (auto keyring = openUserKeyring()) return keyring;
+  }
   return std::make_unique<FileSecretStore>(location.directory);
 }
 

@@ -27,9 +27,12 @@ class SecretStore {
   virtual std::string describe() const = 0;
 };
 
-// The Secret Service when one answers on the session bus; otherwise, and always for a
-// directory chosen by QM73_DEALER_CONFIG_DIR, a file in the config directory that only
-// the user can read.
+// The user's keyring when there is one; otherwise, and always for a directory chosen by
+// QM73_DEALER_CONFIG_DIR, a file in the config directory that only the user can read.
 std::unique_ptr<SecretStore> openSecretStore(const ConfigLocation& location);
+
+// The platform's keyring for the user: the Secret Service when one answers on the session
+// bus (Linux), the Credential Manager (Windows). None when there is no such service.
+std::unique_ptr<SecretStore> openUserKeyring();
 
 }  // namespace qm73

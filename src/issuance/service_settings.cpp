@@ -1,7 +1,5 @@
 #include "issuance/service_settings.h"
 
-#include <sys/stat.h>
-
 #include "bridge/json.h"
 #include "issuance/atomic_file.h"
 #include "issuance/build_settings.h"
@@ -29,8 +27,7 @@ std::expected<Json, std::string> readSettingsFile(const std::filesystem::path& c
 
 std::expected<void, std::string> writeSettingsFile(const std::filesystem::path& configDirectory, const Json& settings) {
   if (auto made = ensureConfigDirectory(configDirectory); !made) return made;
-  return writeFileAtomically(serviceSettingsFile(configDirectory), settings.dump(2) + "\n",
-                             S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
+  return writeFileAtomically(serviceSettingsFile(configDirectory), settings.dump(2) + "\n", FileReaders::Everyone);
 }
 
 std::expected<void, std::string> requireAddressName(std::string_view name) {

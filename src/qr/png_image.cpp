@@ -1,10 +1,11 @@
 #include "qr/png_image.h"
 
-#include <openssl/evp.h>
 #include <png.h>
 
 #include <csetjmp>
 #include <cstring>
+
+#include "platform/base64.h"
 
 namespace qm73 {
 namespace {
@@ -88,14 +89,6 @@ std::expected<std::vector<std::uint8_t>, std::string> encodePng(const GrayRaster
   return out;
 }
 
-std::string pngDataUrl(const std::vector<std::uint8_t>& png) {
-  static constexpr std::string_view kPrefix = "data:image/png;base64,";
-  std::string url(kPrefix.size() + 4 * ((png.size() + 2) / 3) + 1, '\0');
-  std::memcpy(url.data(), kPrefix.data(), kPrefix.size());
-  auto* out = reinterpret_cast<unsigned char*>(url.data() + kPrefix.size());
-  const int written = EVP_EncodeBlock(out, png.data(), static_cast<int>(png.size()));
-  url.resize(kPrefix.size() + static_cast<std::size_t>(written));
-  return url;
-}
+std::string pngDataUrl(const std::vector<std::uint8_t>& png) { return "data:image/png;base64," + base64Encode(png); }
 
 }  // namespace qm73

@@ -1,28 +1,11 @@
 #include "store/temporary_documents.h"
 
-#include <openssl/rand.h>
-
-#include <array>
+#include "platform/secure_bytes.h"
 
 namespace qm73 {
 namespace {
 
 constexpr std::size_t kTokenBytes = 16;
-
-std::expected<std::string, std::string> randomToken() {
-  std::array<unsigned char, kTokenBytes> raw{};
-  if (RAND_bytes(raw.data(), static_cast<int>(raw.size())) != 1) {
-    return std::unexpected("the secure random source failed");
-  }
-  constexpr std::string_view kHex = "0123456789abcdef";
-  std::string token;
-  token.reserve(raw.size() * 2);
-  for (const unsigned char byte : raw) {
-    token += kHex[byte >> 4];
-    token += kHex[byte & 0x0f];
-  }
-  return token;
-}
 
 }  // namespace
 
@@ -30,7 +13,7 @@ TemporaryDocuments::TemporaryDocuments(Clock::duration lifetime, std::function<C
     : lifetime_(lifetime), now_(std::move(now)) {}
 
 std::expected<std::string, std::string> TemporaryDocuments::publish(std::string contentType, std::string bytes) {
-  auto token = randomToken();
+  auto token = secureRandomHex(kTokenBytes);
   if (!token) return std::unexpected(token.error());
   std::string path = std::string(kPathPrefix) + *token;
   const auto now = now_();

@@ -120,5 +120,56 @@ TEST_F(DevServerTest, RefusesForeignHostsAndOrigins) {
   EXPECT_EQ(rebound->status, 403);
 }
 
+// The Windows program's server: the same table, and bridge calls only with the launch's
+// token, which only the launch address hands out, as a cookie (the Host and Origin checks
+// stay as above).
+TEST(DevServerWithToken, AnswersOnlyBridgeCallsThatCarryTheLaunchsCookie) {
+  testing::FixtureTable table{{{"/index.html", "text/html; charset=utf-8", "<!DOCTYPE html><title>entry</title>"}}};
+  SerialTaskQueue ui;
+  CommandTable commands;
+  TemporaryDocuments documents;
+  registerAppCommands(commands, ui, documents, AssetStore(table.entries()));
+  const std::string token(32, 'a');
+  DevServer server(commands, ui, AssetStore(table.entries()), documents, token);
+  ASSERT_TRUE(server.bind(0));
+  std::thread serving([&server] { server.serve(); });
+  httplib::Client client("127.0.0.1", server.port());
+  const std::string origin = "http://127.0.0.1:" + std::to_string(server.port());
+
+  const auto launch = client.Get("/?launch=" + token);
+  ASSERT_TRUE(launch);
+  EXPECT_EQ(launch->status, 303);
+  EXPECT_EQ(launch->get_header_value("Location"), "/");
+  const std::string cookie = launch->get_header_value("Set-Cookie");
+  EXPECT_EQ(cookie, "qm73-bridge-token=" + token + "; Path=/; HttpOnly; SameSite=Strict");
+  const auto guessed = client.Get("/?launch=" + std::string(32, 'b'));
+  ASSERT_TRUE(guessed);
+  EXPECT_FALSE(guessed->has_header("Set-Cookie")) << "another token is just a page address";
+
+  struct Case {
+    const char* what;
+    std::optional<std::string> cookies;
+    int status;
+  };
+  const Case cases[] = {
+      {"the launch's cookie", "qm73-bridge-token=" + token, 200},
+      {"among others", "theme=dark; qm73-bridge-token=" + token + "; lang=zh", 200},
+      {"no cookie", std::nullopt, 403},
+      {"another token", "qm73-bridge-token=" + std::string(32, 'b'), 403},
+      {"a prefix of it", "qm73-bridge-token=" + token.substr(0, 31), 403},
+      {"under another name", "xqm73-bridge-token=" + token, 403},
+  };
+  for (const auto& c : cases) {
+    httplib::Headers headers{{"Origin", origin}};
+    if (c.cookies) headers.emplace("Cookie", *c.cookies);
+    const auto res = client.Post("/bridge/game.table", headers, "{}", "application/json");
+    ASSERT_TRUE(res) << c.what;
+    EXPECT_EQ(res->status, c.status) << c.what << ": " << res->body;
+  }
+
+  server.stop();
+  serving.join();
+}
+
 }  // namespace
 }  // namespace qm73

@@ -3,17 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "../../tools/standin/cbc_decipher.h"
+#include "../platform/hex_bytes.h"
 
 namespace qm73 {
 namespace {
 
-Bytes fromHex(std::string_view hex) {
-  Bytes bytes;
-  for (std::size_t i = 0; i < hex.size(); i += 2) {
-    bytes.push_back(static_cast<unsigned char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
-  }
-  return bytes;
-}
+using testing::fromHex;
 
 // NIST SP 800-38A, F.2.1 CBC-AES128.Encrypt, first two blocks.
 TEST(CipherKey, MatchesThePublishedCbcVector) {

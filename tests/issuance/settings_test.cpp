@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <fstream>
 
+#include "issuance/atomic_file.h"
 #include "issuance/file_secret_store.h"
 #include "issuance/secret_store.h"
 #include "issuance/service_address.h"
@@ -27,6 +30,11 @@ TEST(ServiceAddress, HttpsAnywherePlainHttpOnlyOnLoopback) {
       {"http://127.8.9.10/qrcodeapi", true},
       {"http://localhost:8101/qrcodeapi", true},
       {"http://[::1]:8101/qrcodeapi", true},
+      {"http://[0:0:0:0:0:0:0:1]/qrcodeapi", true},
+      {"http://[0::1]/qrcodeapi", true},
+      {"http://[::]/qrcodeapi", false},
+      {"http://[1::]/qrcodeapi", false},
+      {"http://[::ffff:127.0.0.1]/qrcodeapi", false},
       {"http://issuer.example.com/qrcodeapi", false},
       {"http://128.0.0.1/qrcodeapi", false},
       {"http://127.0.0.1.example.com/qrcodeapi", false},
@@ -111,11 +119,17 @@ TEST(FileSecretStore, KeepsSecretsInAFileOnlyTheUserCanRead) {
   EXPECT_EQ(store.read(kAccessTokenName).value(), std::optional<std::string>("token-2"));
   EXPECT_EQ(store.read(kApiCipherKeyName).value(), std::optional<std::string>("000102030405060708090a0b0c0d0e0f"));
 
+#ifdef _WIN32
+  const auto stored = readWholeFile(store.file());
+  ASSERT_TRUE(stored && *stored);
+  EXPECT_EQ((*stored)->find("token-2"), std::string::npos) << "the file is sealed for the user";
+#else
   struct stat info {};
   ASSERT_EQ(::stat(store.file().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
   ASSERT_EQ(::stat((config.path() / "nested").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
+#endif
   std::size_t entries = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(config.path() / "nested")) ++entries;
   EXPECT_EQ(entries, 1u) << "no temporary file left behind";
@@ -136,11 +150,12 @@ TEST(FileSecretStore, ADamagedFileIsAnErrorThatQuotesNoSecret) {
   EXPECT_FALSE(store.write(kAccessTokenName, "other"));
 }
 
+#ifndef _WIN32
 TEST(SecretStore, FallsBackToTheFileWhenNoSecretServiceAnswers) {
   const TempDirectory home;
   const ScopedEnvironment noBus("DBUS_SESSION_BUS_ADDRESS", nullptr);
-  const ScopedEnvironment noRuntime("XDG_RUNTIME_DIR", home.path().c_str());
-  const ScopedEnvironment configHome("XDG_CONFIG_HOME", home.path().c_str());
+  const ScopedEnvironment noRuntime("XDG_RUNTIME_DIR", home.path().string().c_str());
+  const ScopedEnvironment configHome("XDG_CONFIG_HOME", home.path().string().c_str());
   const ScopedEnvironment notChosen("QM73_DEALER_CONFIG_DIR", nullptr);
   const auto location = userConfigLocation();
   ASSERT_TRUE(location);
@@ -151,10 +166,38 @@ TEST(SecretStore, FallsBackToTheFileWhenNoSecretServiceAnswers) {
   ASSERT_TRUE(store->write(kAccessTokenName, "token"));
   EXPECT_TRUE(std::filesystem::exists(home.path() / kApplicationId / "secrets.json"));
 }
+#endif
+
+TEST(ConfigLocation, ThePerUserFolderUnlessOneIsChosen) {
+  const TempDirectory home;
+  const ScopedEnvironment notChosen("QM73_DEALER_CONFIG_DIR", nullptr);
+  const ScopedEnvironment configHome("XDG_CONFIG_HOME", home.path().string().c_str());
+  const ScopedEnvironment appData("APPDATA", home.path().string().c_str());
+  const auto location = userConfigLocation();
+  ASSERT_TRUE(location) << location.error();
+  EXPECT_EQ(location->directory, home.path() / kApplicationId);
+  EXPECT_FALSE(location->chosenByEnvironment);
+}
+
+TEST(AtomicFile, ReplacesWholeAndSaysWhereItFailed) {
+  const TempDirectory folder;
+  const auto file = folder.path() / "settings.json";
+  EXPECT_EQ(readWholeFile(file).value(), std::nullopt);
+  ASSERT_TRUE(writeFileAtomically(file, "first", FileReaders::Everyone));
+  ASSERT_TRUE(writeFileAtomically(file, std::string(100'000, 'x'), FileReaders::OwnerOnly));
+  EXPECT_EQ(readWholeFile(file).value(), std::string(100'000, 'x'));
+
+  const auto missing = writeFileAtomically(folder.path() / "absent" / "settings.json", "x", FileReaders::Everyone);
+  ASSERT_FALSE(missing);
+  EXPECT_NE(missing.error().find("absent"), std::string::npos) << missing.error();
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++entries;
+  EXPECT_EQ(entries, 1u) << "no temporary file left behind";
+}
 
 TEST(SecretStore, AChosenDirectoryKeepsItsSecretsToItself) {
   const TempDirectory config;
-  const ScopedEnvironment chosen("QM73_DEALER_CONFIG_DIR", config.path().c_str());
+  const ScopedEnvironment chosen("QM73_DEALER_CONFIG_DIR", config.path().string().c_str());
   const auto location = userConfigLocation();
   ASSERT_TRUE(location);
   EXPECT_EQ(location->directory, config.path());

@@ -25,7 +25,7 @@ class SettingsToolTest : public ::testing::Test {
   }
 
   testing::TempDirectory config_;
-  testing::ScopedEnvironment chosen_{"QM73_DEALER_CONFIG_DIR", config_.path().c_str()};
+  testing::ScopedEnvironment chosen_{"QM73_DEALER_CONFIG_DIR", config_.path().string().c_str()};
   FileSecretStore secrets_{config_.path()};
 };
 

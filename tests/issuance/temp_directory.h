@@ -7,15 +7,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
+
+#include "platform/secure_bytes.h"
 
 namespace qm73::testing {
 
 class TempDirectory {
  public:
   TempDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qm73-test-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
+    const auto name = secureRandomHex(8);
+    if (!name) throw std::runtime_error(name.error());
+    path_ = std::filesystem::temp_directory_path() / ("qm73-test-" + *name);
+    if (!std::filesystem::create_directory(path_)) throw std::runtime_error("temporary directory exists");
   }
   ~TempDirectory() {
     std::error_code ignored;
@@ -29,22 +34,25 @@ class TempDirectory {
   std::filesystem::path path_;
 };
 
+inline void setEnvironment(const char* name, const char* value) {
+#ifdef _WIN32
+  ::_putenv_s(name, value ? value : "");  // an empty value removes the variable
+#else
+  if (value)
+    ::setenv(name, value, 1);
+  else
+    ::unsetenv(name);
+#endif
+}
+
 // Sets an environment variable (or removes it, for no value) for one scope.
 class ScopedEnvironment {
  public:
   ScopedEnvironment(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) saved_ = old;
-    if (value)
-      ::setenv(name, value, 1);
-    else
-      ::unsetenv(name);
+    setEnvironment(name, value);
   }
-  ~ScopedEnvironment() {
-    if (saved_)
-      ::setenv(name_.c_str(), saved_->c_str(), 1);
-    else
-      ::unsetenv(name_.c_str());
-  }
+  ~ScopedEnvironment() { setEnvironment(name_.c_str(), saved_ ? saved_->c_str() : nullptr); }
   ScopedEnvironment(const ScopedEnvironment&) = delete;
   ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
 

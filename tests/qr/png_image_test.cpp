@@ -1,11 +1,11 @@
 #include "qr/png_image.h"
 
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 #include <png.h>
 
 #include <cstring>
 
+#include "platform/base64.h"
 #include "qr/qr_symbol.h"
 #include "qr/qrcode_image.h"
 
@@ -24,16 +24,6 @@ std::vector<std::uint8_t> readGray(const std::vector<std::uint8_t>& png, int& wi
   width = static_cast<int>(image.width);
   height = static_cast<int>(image.height);
   return pixels;
-}
-
-std::vector<std::uint8_t> base64Decode(std::string_view text) {
-  std::vector<std::uint8_t> bytes(text.size() / 4 * 3);
-  const int n =
-      EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-  if (n < 0) return {};
-  const auto padding = static_cast<std::size_t>(std::count(text.end() - 2, text.end(), '='));
-  bytes.resize(static_cast<std::size_t>(n) - padding);
-  return bytes;
 }
 
 TEST(PngImage, ReadsBackPixelForPixel) {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "../issuance/serving_issuing_standin.h"
+#include "../under_wine.h"
 #include "command_caller.h"
 #include "issuance/print_document.h"
 #include "manual_dispatcher.h"
@@ -191,6 +192,7 @@ TEST_F(QrcodeResultPageTest, FailuresShowTheErrorDialogAndKeepThePagesHidden) {
 }
 
 TEST_F(QrcodeResultPageTest, AServiceThatNeverAnswersEndsInTheErrorDialog) {
+  if (runningUnderWine()) GTEST_SKIP() << "Wine's WinHTTP waits for a silent server whatever the limits";
   service_.emplace(issuing_.client({.stall = std::chrono::milliseconds(200)}), ui_);
   standin_.misbehave(Fault::neverAnswers);
   const auto failed = awaitIdle(open(unsortedOrder649(11)));

@@ -17,7 +17,7 @@ TEST(QrcodeResultServices, FollowTheSettingsFileWithoutARestart) {
   testing::ServingIssuingStandin issuing;
   ASSERT_TRUE(issuing.start());
   const auto config = issuing.configDirectory();
-  const testing::ScopedEnvironment chosen("QM73_DEALER_CONFIG_DIR", config.c_str());
+  const testing::ScopedEnvironment chosen("QM73_DEALER_CONFIG_DIR", config.string().c_str());
   testing::ManualDispatcher ui;
   TemporaryDocuments documents;
   std::ofstream(serviceSettingsFile(config)) << "{ not json";

@@ -4,6 +4,12 @@
 // lookup rule, and
 // POST /bridge/<command> takes the arguments as JSON and answers the command's JSON, or
 // an error status with {code, message}.
+//
+// With a bridge token (the desktop program on Windows, whose browser is not ours alone),
+// every bridge call must carry it besides passing the Host and Origin checks. The program
+// opens its browser at /?launch=<token>: that answer keeps the token in an HttpOnly,
+// SameSite=Strict cookie and sends the page on to "/", so no script and no other site
+// ever reads it, and the browser adds it to each of the page's calls.
 
 #include <string>
 
@@ -22,7 +28,8 @@ namespace qm73 {
 class DevServer {
  public:
   // Commands run on ui, one at a time, exactly as on the desktop host's UI thread.
-  DevServer(const CommandTable& commands, UiDispatcher& ui, AssetStore store, TemporaryDocuments& documents);
+  DevServer(const CommandTable& commands, UiDispatcher& ui, AssetStore store, TemporaryDocuments& documents,
+            std::string bridgeToken = {});
   ~DevServer();
   DevServer(const DevServer&) = delete;
   DevServer& operator=(const DevServer&) = delete;
@@ -41,6 +48,7 @@ class DevServer {
   UiDispatcher& ui_;
   AssetStore store_;
   TemporaryDocuments& documents_;
+  std::string bridgeToken_;  // empty: none asked for
   LoopbackServer server_;
 };
 

@@ -1,7 +1,5 @@
 #include "settings_tool.h"
 
-#include <openssl/crypto.h>
-
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -10,6 +8,7 @@
 #include "issuance/config_location.h"
 #include "issuance/secret_store.h"
 #include "issuance/service_settings.h"
+#include "platform/secure_bytes.h"
 
 namespace qm73 {
 namespace {
@@ -26,7 +25,7 @@ bool isSecretName(std::string_view name) { return name == kApiCipherKeyName || n
 // Keeps a secret's text out of freed memory once the tool is done with it.
 struct SecretText {
   std::string text;
-  ~SecretText() { OPENSSL_cleanse(text.data(), text.size()); }
+  ~SecretText() { secureWipe(text.data(), text.size()); }
 };
 
 int fail(std::ostream& err, const std::string& message) {
@@ -43,7 +42,7 @@ std::expected<void, std::string> checkSecret(std::string_view name, SecretText& 
   if (name == kApiCipherKeyName) {
     auto key = parseCipherKey(secret.text);
     if (!key) return std::unexpected(key.error());
-    OPENSSL_cleanse(key->data(), key->size());
+    secureWipe(key->data(), key->size());
     std::ranges::transform(secret.text, secret.text.begin(), [](unsigned char c) { return std::tolower(c); });
     return {};
   }

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <stdexcept>
 #include <thread>
 
 #include "cbc_decipher.h"
@@ -28,7 +29,12 @@ std::optional<std::string> headerOf(const httplib::Request& request, const char*
 
 std::unique_ptr<httplib::Server> makeServer(const std::optional<TlsFiles>& tls) {
   if (!tls) return std::make_unique<httplib::Server>();
+#ifdef CPPHTTPLIB_OPENSSL_SUPPORT
   return std::make_unique<httplib::SSLServer>(tls->certificate.c_str(), tls->privateKey.c_str());
+#else
+  // The Windows build has no TLS library of its own to serve with.
+  throw std::runtime_error("this build of the stand-in serves plain HTTP only");
+#endif
 }
 
 // Headers promise a body that never comes: the client sees the connection drop.

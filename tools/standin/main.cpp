@@ -6,14 +6,13 @@
 //
 //   qm73-issuing-standin [--port N]     (default 8101, the build's default apiUrl)
 
-#include <openssl/crypto.h>
-
 #include <iostream>
 #include <string_view>
 
 #include "issuance/config_location.h"
 #include "issuance/secret_store.h"
 #include "issuing_standin.h"
+#include "platform/secure_bytes.h"
 #include "port_argument.h"
 
 namespace {
@@ -28,7 +27,7 @@ std::expected<qm73::standin::Credentials, std::string> credentialsFromConfig() {
   if (!key) return std::unexpected(key.error());
   if (!*key) return std::unexpected("apiCipherKey is not set in " + secrets->describe());
   const auto bytes = qm73::parseCipherKey(**key);
-  OPENSSL_cleanse((*key)->data(), (*key)->size());
+  qm73::secureWipe((*key)->data(), (*key)->size());
   if (!bytes) return std::unexpected(bytes.error());
   auto token = secrets->read(qm73::kAccessTokenName);
   if (!token) return std::unexpected(token.error());

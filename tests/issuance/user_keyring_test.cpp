@@ -1,22 +1,24 @@
-// Runs under with_private_keyring.sh: a Secret Service answers on a private bus.
+// The user's keyring on this platform: on Linux it runs under with_private_keyring.sh, so
+// a Secret Service answers on a private bus; on Windows the Credential Manager is always
+// there (under Wine, the prefix's own).
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <optional>
 
-#include "issuance/libsecret_store.h"
 #include "issuance/secret_store.h"
 
 namespace qm73 {
 namespace {
 
-TEST(SecretService, TheUsersKeyringHoldsTheSecretsWhenOneRuns) {
-  ASSERT_TRUE(secretServiceAvailable());
+TEST(UserKeyring, HoldsTheSecretsWhenOneRuns) {
+  const auto keyring = openUserKeyring();
+  ASSERT_TRUE(keyring);
   const auto location = userConfigLocation();
   ASSERT_TRUE(location);
   const auto store = openSecretStore(*location);
-  ASSERT_NE(dynamic_cast<LibsecretStore*>(store.get()), nullptr);
+  EXPECT_EQ(store->describe(), keyring->describe());
 
   EXPECT_EQ(store->read(kAccessTokenName).value(), std::nullopt);
   ASSERT_TRUE(store->write(kAccessTokenName, "token-1"));

@@ -1,10 +1,10 @@
-#include "issuance/http_transport.h"
-
 #include <curl/curl.h>
 
-#include <cstdio>
 #include <memory>
 #include <mutex>
+
+#include "issuance/http_failure_text.h"
+#include "issuance/http_transport.h"
 
 namespace qm73 {
 namespace {
@@ -49,22 +49,15 @@ int abortWhenStoppedOrStalled(void* data, curl_off_t, curl_off_t received, curl_
   return watch.stalled ? 1 : 0;
 }
 
-std::string seconds(std::chrono::milliseconds limit) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", static_cast<double>(limit.count()) / 1000.0);
-  return text;
-}
-
 std::string failureText(CURL* handle, CURLcode code, const Watch& watch, const HttpLimits& limits,
                         const char* description) {
-  if (watch.stalled) return "連線逾時：伺服器已 " + seconds(limits.stall) + " 秒沒有回應";
+  if (watch.stalled) return httpTimeoutText(HttpTimeout::Stall, limits);
   if (code == CURLE_OPERATION_TIMEDOUT) {
     curl_off_t connected = 0;
     curl_easy_getinfo(handle, CURLINFO_CONNECT_TIME_T, &connected);
-    if (connected == 0) return "連線逾時：" + seconds(limits.connect) + " 秒內無法連上伺服器";
-    return "連線逾時：伺服器未在 " + seconds(limits.total) + " 秒內回應完畢";
+    return httpTimeoutText(connected == 0 ? HttpTimeout::Connect : HttpTimeout::Total, limits);
   }
-  return "連線失敗：" + std::string(*description ? description : curl_easy_strerror(code));
+  return httpFailureText(*description ? description : curl_easy_strerror(code));
 }
 
 HeaderList headerList(const std::vector<std::string>& headers) {

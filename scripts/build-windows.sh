@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Cross-builds the program and its tests for Windows into build-windows/ (BUILD_DIR
+# overrides) and runs the tests under Wine. Libraries the distribution has no mingw build
+# of are built here from its own source packages, fetched with apt-get source into the
+# build folder; nothing third-party is kept in the tree. Extra arguments go to ctest
+# (--no-tests skips the run).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+BUILD_DIR=$(realpath -m "${BUILD_DIR:-build-windows}")
+JOBS=$(nproc)
+SOURCES=$BUILD_DIR/sources
+DEPS=$BUILD_DIR/deps
+TRIPLE=x86_64-w64-mingw32
+
+# The source packages, pinned: the security archive may no longer serve an older
+# update's source once a newer one is out, so each is named by the version it serves.
+SOURCE_PACKAGES=(brotli/bookworm libpng1.6=1.6.39-2+deb12u5 cpp-httplib=0.11.4+ds-1+deb12u1)
+
+scripts/setup.sh
+
+install_cross_tools() {
+  local packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    libz-mingw-w64-dev wine64 dpkg-dev zip googletest) missing=()
+  for pkg in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return
+  SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# deb-src lines for the suites the machine already installs from.
+enable_source_packages() {
+  local list=/etc/apt/sources.list.d/qm73-deb-src.sources
+  [ -f "$list" ] && return
+  SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
+  sed -n '/^Types: deb$/,/^$/p' /etc/apt/sources.list.d/debian.sources | sed 's/^Types: deb$/Types: deb-src/' |
+    $SUDO tee "$list" >/dev/null
+  $SUDO apt-get update -qq
+}
+
+fetch_sources() {
+  mkdir -p "$SOURCES"
+  for spec in "${SOURCE_PACKAGES[@]}"; do
+    local name=${spec%%[=/]*}
+    ls -d "$SOURCES/$name"-[0-9]*/ >/dev/null 2>&1 && continue
+    (cd "$SOURCES" && apt-get source -qq "$spec")
+  done
+}
+
+source_dir() { ls -d "$SOURCES/$1"-[0-9]*/ | head -n1; }
+
+cmake_cross() {
+  cmake -S "$1" -B "$2" -G "Unix Makefiles" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
+    -DQM73_WINDOWS_DEPS="$DEPS" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$DEPS" "${@:3}" >/dev/null
+  cmake --build "$2" -j"$JOBS" >/dev/null
+  cmake --install "$2" >/dev/null
+}
+
+# pkg-config files for the static libraries, with everything they need to link.
+write_pkg_config() {
+  local dir=$DEPS/lib/pkgconfig
+  mkdir -p "$dir"
+  printf 'Name: %s\nDescription: %s\nVersion: %s\nCflags: -I%s\nLibs: %s\n' "$@" >"$dir/$1.pc"
+}
+
+build_dependencies() {
+  [ -f "$DEPS/.built" ] && return
+  rm -rf "$DEPS" "$BUILD_DIR/deps-build"
+  cmake_cross /usr/src/googletest "$BUILD_DIR/deps-build/googletest" -Dgtest_disable_pthreads=OFF
+  cmake_cross "$(source_dir brotli)" "$BUILD_DIR/deps-build/brotli" -DBROTLI_DISABLE_TESTS=ON
+  cmake_cross "$(source_dir libpng1.6)" "$BUILD_DIR/deps-build/libpng" -DPNG_SHARED=OFF -DPNG_STATIC=ON \
+    -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF
+  # The JSON library is headers only: the distribution's own, beside the rest.
+  mkdir -p "$DEPS/include" "$DEPS/share/cmake"
+  cp -r /usr/include/nlohmann "$DEPS/include/"
+  cp -r /usr/share/cmake/nlohmann_json "$DEPS/share/cmake/"
+  local libs="-L$DEPS/lib -L/usr/$TRIPLE/lib"
+  write_pkg_config libbrotlidec "Brotli decoder" 1.0.9 "$DEPS/include" "$libs -lbrotlidec-static -lbrotlicommon-static"
+  write_pkg_config libbrotlienc "Brotli encoder" 1.0.9 "$DEPS/include" "$libs -lbrotlienc-static -lbrotlicommon-static"
+  write_pkg_config libpng "PNG" 1.6.39 "$DEPS/include" "$libs -lpng16 -lz"
+  write_pkg_config cpp-httplib "HTTP server and client, headers only" 0.11.4 "$(source_dir cpp-httplib)" "$libs -lws2_32"
+  touch "$DEPS/.built"
+}
+
+install_cross_tools
+enable_source_packages
+fetch_sources
+build_dependencies
+
+# A Wine prefix of the build's own; console programs need no display. Debian's wine64
+# package puts its loader outside PATH.
+export WINEPREFIX=$BUILD_DIR/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+WINE64=$(command -v wine64 || echo /usr/lib/wine/wine64)
+[ -d "$WINEPREFIX" ] || "$WINE64" wineboot --init >/dev/null 2>&1
+
+werror=OFF
+[ -n "${CI:-}" ] && werror=ON
+PKG_CONFIG_LIBDIR=$DEPS/lib/pkgconfig cmake -S . -B "$BUILD_DIR/qm73" \
+  -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" -DQM73_WINDOWS_DEPS="$DEPS" \
+  -DQM73_WARNINGS_AS_ERRORS="$werror" -DQM73_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$BUILD_DIR/qm73" -j"$JOBS"
+
+# What a counter's PC needs: the program and its settings tool, each one file.
+rm -f "$BUILD_DIR/qm73-dealer-windows.zip"
+zip -j -q "$BUILD_DIR/qm73-dealer-windows.zip" "$BUILD_DIR/qm73/src/qm73-dealer.exe" \
+  "$BUILD_DIR/qm73/tools/settings/qm73-dealer-settings.exe"
+echo "Windows program: $BUILD_DIR/qm73-dealer-windows.zip"
+
+[ "${1:-}" = "--no-tests" ] && exit 0
+ctest --test-dir "$BUILD_DIR/qm73" -j"$JOBS" --output-on-failure "$@"
