@@ -43,10 +43,10 @@ enable_source_packages() {
 
 fetch_sources() {
   mkdir -p "$SOURCES"
-  for spec in "${SOURCE_PACKAGES[@]}"; do
-    local name=${spec%%[=/]*}
+  for source_package in "${SOURCE_PACKAGES[@]}"; do
+    local name=${source_package%%[=/]*}
     ls -d "$SOURCES/$name"-[0-9]*/ >/dev/null 2>&1 && continue
-    (cd "$SOURCES" && apt-get source -qq "$spec")
+    (cd "$SOURCES" && apt-get source -qq "$source_package")
   done
 }
 
