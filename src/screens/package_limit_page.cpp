@@ -85,9 +85,9 @@ std::optional<std::string> PackageLimitPage::whyPackageOff() const {
     return std::nullopt;
   }
   if (lottoType_ == "638" && numberGrid_.getSelectedNumbersZone2Count() == 0) return kNoZone2Picked;
+  if (amounts_.packageLimit() <= 0) return "請輸入包牌金額";
   // A budget too small for the periods buys nothing, and an empty order is no order.
   const auto lines = getResultDrawCount();
-  if (amounts_.packageLimit() <= 0) return "請輸入包牌金額";
   if (lines == 0) return "包牌金額不足投注" + std::to_string(choices_.multiperiod()) + "期";
   const auto pool =
       useRequiredNumbers_ ? numberGrid_.getGroupSelectedNumbersCount(1) : numberGrid_.getSelectedNumbersCount();

@@ -97,7 +97,7 @@ const std::vector<WheelLine>* PackageSmartPage::getSmartArrayData(Guarantee hits
 }
 
 bool PackageSmartPage::canPackage(Guarantee hits) const {
-  if (lottoType_ == "638" && !randomZone2_ && numberGrid_.getSelectedNumbersZone2Count() == 0) return false;
+  if (lacksZone2Pick()) return false;
   return getSmartArrayData(hits) != nullptr;
 }
 
@@ -109,7 +109,7 @@ std::optional<std::string> PackageSmartPage::whyEveryButtonIsOff() const {
   if (!smartArrayData_ || std::ranges::any_of(hits_, [this](Guarantee hits) { return canPackage(hits); })) {
     return std::nullopt;
   }
-  if (lottoType_ == "638" && !randomZone2_ && numberGrid_.getSelectedNumbersZone2Count() == 0) return kNoZone2Picked;
+  if (lacksZone2Pick()) return kNoZone2Picked;
   const auto picked = numberGrid_.getSelectedNumbersCount();
   if (picked == 0) return "請選擇號碼";
   return "選" + std::to_string(picked) + "個號碼沒有可包的組合";
@@ -207,6 +207,10 @@ Json PackageSmartPage::view() const {
           {"clearLabel", " 重選 "},
           {"randomLabel", " 隨機選號 "},
           {"hitButtons", hitButtonsView()}};
+}
+
+bool PackageSmartPage::lacksZone2Pick() const {
+  return lottoType_ == "638" && !randomZone2_ && numberGrid_.getSelectedNumbersZone2Count() == 0;
 }
 
 PickedNumbers PackageSmartPage::pickedNumbers() const {

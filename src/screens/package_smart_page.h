@@ -81,6 +81,8 @@ class PackageSmartPage final : public Screen {
 
  private:
   PickedNumbers pickedNumbers() const;
+  // "638" in 自選 with no second-zone number picked: no button can package.
+  bool lacksZone2Pick() const;
   OrderTotals orderTotalsOf(Guarantee hits) const;
   Effects explainGuarantees() const;
   Effects receiveSmartArrayData(std::expected<std::shared_ptr<const WheelTable>, std::string> loaded);
