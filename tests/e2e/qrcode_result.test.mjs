@@ -7,7 +7,7 @@ import { test } from 'node:test';
 import { clickAndNoteTheTime, firstPageVisible, timingLine } from './first_page_timing.mjs';
 import { screenshot, WINDOW } from './harness.mjs';
 import { choosePeriods, clickBalls, enabledLabel, hitButton, openSmart } from './smart_package.mjs';
-import { bridgeCallsInFlight, until } from './package_screens.mjs';
+import { bridgeCallsInFlight, closeResult, until } from './package_screens.mjs';
 import { withStandinsAndSession } from './standins.mjs';
 
 const RESULT = 'app-qrcode-result';
@@ -102,6 +102,50 @@ test('eleven lines make two pages with their heading, lines and symbols', async 
     (result) => document.querySelector(`${result} .page-button[aria-selected="true"]`).value === '0',
     RESULT,
   );
+  await page.close();
+});
+
+// The development server's answer to one command, as {status, body}.
+function callBridge(page, command, args) {
+  return page.evaluate(
+    async ([command, args]) => {
+      const response = await fetch(`/bridge/${command}`, {
+        method: 'POST',
+        headers: { 'Content-Type': 'application/json' },
+        body: JSON.stringify(args),
+      });
+      return { status: response.status, body: await response.json() };
+    },
+    [command, args],
+  );
+}
+
+const bridgeResponse = (page, command) => page.waitForResponse((r) => r.url().endsWith(`/bridge/${command}`));
+
+test('a closed result screen keeps nothing: its pictures, its slides and its model are gone', async () => {
+  const page = await openSmart(started.session, '649');
+  await clickBalls(page, oneTo(11));
+  const opened = bridgeResponse(page, 'screen.open');
+  await page.click(hitButton(3, 3));
+  const { id } = await (await opened).json();
+  await page.waitForSelector(`${RESULT} .qrcode-image`);
+  await page.evaluate((result) => {
+    window.closedResult = document.querySelector(result);
+  }, RESULT);
+  const closed = bridgeResponse(page, 'screen.close');
+  await closeResult(page);
+  assert.equal((await closed).request().postDataJSON().id, id);
+  assert.deepEqual(
+    await page.evaluate(() => ({
+      elements: window.closedResult.querySelectorAll('*').length,
+      text: window.closedResult.textContent.trim(),
+    })),
+    { elements: 0, text: '' },
+    'the closed view holds no picture, slide or line',
+  );
+  const answer = await callBridge(page, 'screen.send', { id, event: { op: 'changePage', index: 1 } });
+  assert.equal(answer.status, 400);
+  assert.match(answer.body.message, new RegExp(`no open screen has id ${id}`));
   await page.close();
 });
 

@@ -5,7 +5,7 @@
 // depends on. A view sets static screenKind, writes template(view), and says in
 // screenArgs() what the model is opened with.
 
-import { render } from 'lit-html';
+import { nothing, render } from 'lit-html';
 import { invoke } from './bridge.js';
 import { runEffects } from './effects.js';
 import { reportFatal } from './fatal.js';
@@ -147,10 +147,20 @@ export class ScreenView extends HTMLElement {
     }
   }
 
+  // A view that has left the page keeps nothing of its screen: its pictures are let go
+  // at once (the engine frees a decoded picture when its last element lets go of it, while
+  // the element itself lingers until the collector finds it), and its drawing with the
+  // view JSON it was made from goes too.
+  #release() {
+    for (const image of this.querySelectorAll('img')) image.removeAttribute('src');
+    render(nothing, this);
+  }
+
   #close() {
     if (this.#closed) return;
     this.#closed = true;
     this.leftPage();
+    this.#release();
     this.#calls = this.#calls.then(() => {
       if (this.#id !== null) invoke('screen.close', { id: this.#id }).catch(() => {});
     });
