@@ -1,8 +1,9 @@
 // The root component: the application frame, the route table and the one outlet in
 // which the current screen of the stack is shown. Each screen's view is loaded when its
-// screen is first shown.
+// screen is first shown, or before, once the home screen is up and the counter idle.
 
 import { html, render } from 'lit-html';
+import { diagnostic } from './log.js';
 import { createScreenStack } from './screen_stack.js';
 
 const ROUTES = [
@@ -31,6 +32,16 @@ const ROUTES = [
 
 // The outlet asks for a screen by its element name; its module is loaded on first use.
 const loadView = (component) => ROUTES.find((route) => route.component === component).load();
+
+// Loads the views of every route, one after another while nothing else is under way, so
+// the first entry of a package screen draws without waiting for its module. Called once the
+// home screen is drawn.
+export async function prepareViews() {
+  for (const route of ROUTES) {
+    await new Promise((resolve) => setTimeout(resolve));
+    await route.load().catch((error) => diagnostic('a view could not be prepared', route.component, error));
+  }
+}
 
 // A path no route names goes home; the empty path only by the redirect.
 const goHome = () => ({ redirect: '/home' });

@@ -10,6 +10,7 @@ import { defineCustomElement as defineTitle } from '@ionic/core/components/ion-t
 import { defineCustomElement as defineToolbar } from '@ionic/core/components/ion-toolbar.js';
 import { html, nothing } from 'lit-html';
 import { live } from 'lit-html/directives/live.js';
+import { prepareViews } from '../app_root.js';
 import { invoke } from '../bridge.js';
 import { ScreenView } from '../screen_view.js';
 
@@ -84,6 +85,7 @@ class HomePageView extends ScreenView {
     // The toolkit's elements draw themselves on the next frames.
     for (let frame = 0; frame < 2; frame++) await new Promise((resolve) => requestAnimationFrame(resolve));
     await invoke('app.ready', { screen: 'home' });
+    prepareViews();
   }
 }
 
