@@ -5,6 +5,7 @@
 // a dialog). Each time is taken in the page, from the click's arrival to the frame.
 // Run after the build: node bench/first_entry/browser.mjs
 
+import { clickAndNoteTheTime } from '../../tests/e2e/first_page_timing.mjs';
 import { startSession } from '../../tests/e2e/harness.mjs';
 
 const IDLE_MILLISECONDS = 1000;
@@ -20,16 +21,7 @@ async function firstEntry(session, { tile, drawn }) {
   try {
     await page.waitForRequest((request) => request.url().endsWith('/bridge/app.ready'));
     await page.waitForTimeout(IDLE_MILLISECONDS);
-    await page.evaluate(() =>
-      document.addEventListener(
-        'click',
-        () => {
-          window.clickArrivedAt = performance.now();
-        },
-        { capture: true, once: true },
-      ),
-    );
-    await page.click(`app-home .tile-cell[data-tile="${tile}"]`);
+    await clickAndNoteTheTime(page, `app-home .tile-cell[data-tile="${tile}"]`);
     const since = await page.waitForFunction(
       (selector) => document.querySelector(selector) && Math.round(performance.now() - window.clickArrivedAt),
       drawn,

@@ -5,6 +5,7 @@
 // on the screen. Each time is taken in the page, from the click's arrival to the frame.
 // Run after the build: node bench/smart_package/browser.mjs
 
+import { clickAndNoteTheTime } from '../../tests/e2e/first_page_timing.mjs';
 import { startSession } from '../../tests/e2e/harness.mjs';
 import { startStandins } from '../../tests/e2e/standins.mjs';
 import { clickBalls, hitButton, SMART } from '../../tests/e2e/smart_package.mjs';
@@ -18,16 +19,7 @@ const RESULT = 'app-qrcode-result';
 // package's buttons are ready, with when the screen was first drawn ('buttons'), or the
 // result screen's first page is on the screen ('firstPage').
 async function timeClick(page, selector, until) {
-  await page.evaluate(() =>
-    document.addEventListener(
-      'click',
-      () => {
-        window.clickArrivedAt = performance.now();
-      },
-      { capture: true, once: true },
-    ),
-  );
-  await page.click(selector);
+  await clickAndNoteTheTime(page, selector);
   const reached = (wanted) =>
     page
       .waitForFunction(

@@ -5,14 +5,14 @@
 const RESULT = 'app-qrcode-result';
 
 // Clicks the button; resolves with the moment Playwright began the click. The page notes
-// when the button takes the click: before that, the time is Playwright's own, checking the
-// button and sending the mouse events.
+// when the button takes the click (window.clickArrivedAt): before that, the time is
+// Playwright's own, checking the button and sending the mouse events.
 export async function clickAndNoteTheTime(page, button) {
   await page.evaluate(() =>
     document.addEventListener(
       'click',
       () => {
-        window.packageButtonPressedAt = performance.now();
+        window.clickArrivedAt = performance.now();
       },
       { capture: true, once: true },
     ),
@@ -29,7 +29,7 @@ export async function firstPageVisible(page, pressed) {
     (result) => {
       const image = document.querySelector(`${result} .qrcode-image`);
       const shown = image && image.complete && image.naturalWidth === 275 && image.getBoundingClientRect().width > 0;
-      return shown && Math.round(performance.now() - window.packageButtonPressedAt);
+      return shown && Math.round(performance.now() - window.clickArrivedAt);
     },
     RESULT,
     { timeout: 60000 },
