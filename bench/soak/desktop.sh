@@ -9,20 +9,11 @@
 # order the stand-in does not receive within a while stops the run with a screenshot.
 set -euo pipefail
 
-if [ -z "${QM73_SOAK_DISPLAY:-}" ]; then
-  export QM73_SOAK_DISPLAY=1
-  exec xvfb-run --auto-servernum --server-args="-screen 0 1400x1000x24 -nolisten tcp" "$0" "$@"
-fi
+source "$(dirname "$0")/../desktop_lib.sh"
 
 orders=${1:-500}
-build=$(realpath "${BUILD_DIR:-build}")
 port=${QM73_SOAK_STANDIN_PORT:-8131}
-work=$(mktemp -d)
-pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
-export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
 export QM73_DEALER_CONFIG_DIR=$work/dealer-config
-export WEBKIT_DISABLE_DMABUF_RENDERER=1
 
 settings=$build/tools/settings/qm73-dealer-settings
 openssl rand -hex 16 | "$settings" set apiCipherKey >/dev/null 2>&1
@@ -79,20 +70,12 @@ SYSTEM_TILE=(1037 297)
 PACKAGE_BUTTON=(862 837)
 CLOSE_BUTTON=(1094 160)
 
-# pss_kib PID: the process's proportional set size.
-pss_kib() { awk '/^Pss:/ {print $2}' "/proc/$1/smaps_rollup" 2>/dev/null || echo 0; }
-
 report() {
   local line="after $1 orders: qm73-dealer $(($(pss_kib "$dealer") / 1024)) MB"
-  local total
-  total=$(pss_kib "$dealer")
   for child in $(pgrep -P "$dealer"); do
-    local pss
-    pss=$(pss_kib "$child")
-    total=$((total + pss))
-    line+=", $(cat "/proc/$child/comm" 2>/dev/null || echo gone) $((pss / 1024)) MB"
+    line+=", $(cat "/proc/$child/comm" 2>/dev/null || echo gone) $(($(pss_kib "$child") / 1024)) MB"
   done
-  echo "$line; tree $((total / 1024)) MB"
+  echo "$line; tree $(($(tree_pss_kib "$dealer") / 1024)) MB"
 }
 
 click "${GAME_649[@]}"
