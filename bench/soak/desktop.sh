@@ -47,14 +47,15 @@ received() { grep -c '^received: ' "$work/standin" || true; }
 has_received() { [ "$(received)" -ge "$1" ]; }
 
 # order N: taps 包牌 until the stand-in has the Nth order (a tap on a busy machine can come
-# before the button is on), then 關閉 once its page is drawn.
+# before the button is on), then 關閉 once its page is drawn and the dialog, widened while
+# its pages first show, is back to its own width (and its button where it is clicked).
 order() {
   for _ in 1 2 3 4 5 6; do
     click "${PACKAGE_BUTTON[@]}"
     wait_for 5 has_received "$1" && break
   done
   has_received "$1" || fail "order $1 did not reach the stand-in"
-  sleep 0.7
+  sleep 1.0
   click "${CLOSE_BUTTON[@]}"
   sleep 0.5
 }
