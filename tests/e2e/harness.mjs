@@ -55,6 +55,18 @@ async function startDevServer() {
 // Starts the server and the browser once for a test file; each test opens its own page.
 export async function startSession() {
   const { server, origin } = await startDevServer();
+  const session = await startBrowser(origin);
+  return {
+    ...session,
+    async close() {
+      await session.close();
+      server.kill();
+    },
+  };
+}
+
+// The browser, at the main window's size, on an interface already served at origin.
+export async function startBrowser(origin) {
   const browser = await chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_FLAGS, headless: true });
   const context = await browser.newContext({ viewport: WINDOW });
   return {
@@ -64,10 +76,7 @@ export async function startSession() {
       await page.goto(origin + pathname);
       return page;
     },
-    async close() {
-      await browser.close();
-      server.kill();
-    },
+    close: () => browser.close(),
   };
 }
 
