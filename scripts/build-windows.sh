@@ -21,7 +21,7 @@ scripts/setup.sh
 
 install_cross_tools() {
   local packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-    libz-mingw-w64-dev wine64 dpkg-dev zip googletest) missing=()
+    libz-mingw-w64-dev wine64 dpkg-dev zip googletest zxing-cpp-tools) missing=()
   for pkg in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
   done
@@ -110,4 +110,10 @@ zip -j -q "$BUILD_DIR/qm73-dealer-windows.zip" "$BUILD_DIR/qm73/src/qm73-dealer.
 echo "Windows program: $BUILD_DIR/qm73-dealer-windows.zip"
 
 [ "${1:-}" = "--no-tests" ] && exit 0
+# One Wine server for the whole run, ended with it: every test is a Wine process of its
+# own, and without a server kept running each start costs two seconds of starting one,
+# and two tests starting together race to start it.
+WINESERVER=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+"$WINESERVER" -p
+trap '"$WINESERVER" -k 2>/dev/null || true' EXIT
 ctest --test-dir "$BUILD_DIR/qm73" -j"$JOBS" --output-on-failure "$@"
