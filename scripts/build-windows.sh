@@ -113,7 +113,13 @@ echo "Windows program: $BUILD_DIR/qm73-dealer-windows.zip"
 # One Wine server for the whole run, ended with it: every test is a Wine process of its
 # own, and without a server kept running each start costs two seconds of starting one,
 # and two tests starting together race to start it.
+# A server left from an earlier run of this prefix is ended first, so this one is ours.
 WINESERVER=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+"$WINESERVER" -k 2>/dev/null || true
+"$WINESERVER" -w
 "$WINESERVER" -p
 trap '"$WINESERVER" -k 2>/dev/null || true' EXIT
+# The prefix's own services start with its first program and live as long as the server.
+# Started here, they hold no test's output open (ctest would wait for it to close).
+"$WINE64" wineboot </dev/null >/dev/null 2>&1
 ctest --test-dir "$BUILD_DIR/qm73" -j"$JOBS" --output-on-failure "$@"
