@@ -39,6 +39,18 @@ std::int64_t millisecondsOf(JournalClock::time_point moment) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(moment.time_since_epoch()).count();
 }
 
+// A path in the UTF-8 of the log and the toasts, whatever the platform's own encoding.
+std::string pathText(const std::filesystem::path& path) {
+  const auto utf8 = path.u8string();
+  return {utf8.begin(), utf8.end()};
+}
+
+// The path with a suffix added to its file name.
+std::filesystem::path withSuffix(std::filesystem::path path, const std::string& suffix) {
+  path += suffix;
+  return path;
+}
+
 std::string failed(const std::string& what, const SqliteFailure& failure) { return what + "：" + failure.message; }
 
 bool isDamage(const SqliteFailure& failure) { return failure.code == SQLITE_CORRUPT || failure.code == SQLITE_NOTADB; }
@@ -50,7 +62,7 @@ SqliteResult<void> makePrivateFile(const std::filesystem::path& file) {
   if (!std::filesystem::exists(file, error)) std::ofstream{file, std::ios::app};
   std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
   if (error)
-    return std::unexpected(SqliteFailure{SQLITE_CANTOPEN, "無法開啟 " + file.string() + "：" + error.message()});
+    return std::unexpected(SqliteFailure{SQLITE_CANTOPEN, "無法開啟 " + pathText(file) + "：" + error.message()});
   return {};
 }
 
@@ -73,10 +85,10 @@ std::expected<std::filesystem::path, std::string> moveAside(const std::filesyste
   const auto aside = damagedJournalName(file, now);
   for (const char* part : {"", "-wal", "-shm"}) {
     std::error_code error;
-    const std::filesystem::path from = file.string() + part;
+    const auto from = withSuffix(file, part);
     if (!std::filesystem::exists(from, error)) continue;
-    std::filesystem::rename(from, aside.string() + part, error);
-    if (error) return std::unexpected("無法移開損壞的今日紀錄 " + from.string() + "：" + error.message());
+    std::filesystem::rename(from, withSuffix(aside, part), error);
+    if (error) return std::unexpected("無法移開損壞的今日紀錄 " + pathText(from) + "：" + error.message());
   }
   return aside;
 }
@@ -115,7 +127,7 @@ std::optional<int> optionalNarrow(std::optional<std::int64_t> value) {
 }  // namespace
 
 std::filesystem::path damagedJournalName(const std::filesystem::path& file, JournalClock::time_point when) {
-  return file.string() + ".damaged-" + std::to_string(millisecondsOf(when));
+  return withSuffix(file, ".damaged-" + std::to_string(millisecondsOf(when)));
 }
 
 std::expected<OrderJournal, std::string> OrderJournal::open(const std::filesystem::path& file,
@@ -124,11 +136,11 @@ std::expected<OrderJournal, std::string> OrderJournal::open(const std::filesyste
   if (!database && isDamage(database.error())) {
     const auto aside = moveAside(file, JournalClock::now());
     if (!aside) return std::unexpected(aside.error());
-    log("今日紀錄 " + file.string() + " 已損壞（" + database.error().message + "），已移至 " + aside->string() +
+    log("今日紀錄 " + pathText(file) + " 已損壞（" + database.error().message + "），已移至 " + pathText(*aside) +
         "，另建新檔");
     database = openJournalFile(file);
   }
-  if (!database) return std::unexpected(failed("無法開啟今日紀錄 " + file.string(), database.error()));
+  if (!database) return std::unexpected(failed("無法開啟今日紀錄 " + pathText(file), database.error()));
   return OrderJournal(std::move(*database));
 }
 

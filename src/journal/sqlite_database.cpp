@@ -58,8 +58,12 @@ std::string SqliteStatement::text(int column) const {
 }
 
 SqliteResult<SqliteDatabase> SqliteDatabase::open(const std::filesystem::path& file) {
+  // SQLite takes file names in UTF-8 on every platform; on Windows path::string() would
+  // give the ANSI code page's, which cannot name a folder under a Chinese user name.
+  const auto utf8 = file.u8string();
+  const std::string name(utf8.begin(), utf8.end());
   sqlite3* database = nullptr;
-  const int opened = sqlite3_open_v2(file.string().c_str(), &database,
+  const int opened = sqlite3_open_v2(name.c_str(), &database,
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
   SqliteDatabase owner(database);  // closes a handle that failed to open, too
   if (opened != SQLITE_OK) return std::unexpected(sqliteFailure(database, opened));
