@@ -61,11 +61,13 @@ export async function startSession() {
   return {
     ...session,
     // Ends the development server at once, as a crash or a power cut would (SIGKILL: none
-    // of its code runs), and starts it again on the same configuration and address.
-    async killAndRestartServer() {
+    // of its code runs), runs meanwhile (what happens to its files while it is down), and
+    // starts it again on the same configuration and address.
+    async killAndRestartServer(meanwhile = () => {}) {
       const ended = new Promise((resolve) => server.once('exit', resolve));
       server.kill('SIGKILL');
       await ended;
+      meanwhile();
       ({ server } = await startDevServer(port));
     },
     async close() {

@@ -1,9 +1,12 @@
 // 今日紀錄 in Chromium against the development server: orders sold, the server killed right
 // after the last one's first page showed, and started again; the journal lists both with
 // the day's totals, reopens them with the payloads they were issued with and no request
-// to the issuing stand-in, and 列印 sends the print stand-in the same fields again.
+// to the issuing stand-in, and 列印 sends the print stand-in the same fields again. Then
+// the journal file damaged, and taken by a folder: the sale goes on either way.
 
 import assert from 'node:assert/strict';
+import { mkdirSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { test } from 'node:test';
 import { clickAndNoteTheTime, firstPageVisible } from './first_page_timing.mjs';
 import { screenshot } from './harness.mjs';
@@ -85,4 +88,50 @@ test('sold orders survive a killed server and reopen and reprint from 今日紀�
     JOURNAL,
   );
   await page.close();
+});
+
+// The journal file of the development server in the stand-ins' configuration directory.
+const journalFile = () => join(process.env.QM73_DEALER_CONFIG_DIR, 'devserver-journal.sqlite3');
+
+async function openJournal() {
+  const page = await started.session.openPage('/home');
+  await page.click('app-home .journal-button');
+  await page.waitForSelector(JOURNAL);
+  return page;
+}
+
+test('a damaged journal is moved aside at start-up and a new one kept', async () => {
+  // Damaged with no WAL beside it: pages the WAL still held would stand in for the damaged
+  // ones, and SQLite would rightly find nothing wrong.
+  await started.session.killAndRestartServer(() => {
+    for (const part of ['-wal', '-shm']) rmSync(journalFile() + part, { force: true });
+    writeFileSync(journalFile(), Buffer.alloc(8192, 0x5a));
+  });
+  const aside = readdirSync(process.env.QM73_DEALER_CONFIG_DIR).filter((name) =>
+    name.startsWith('devserver-journal.sqlite3.damaged-'),
+  );
+  assert.equal(aside.length, 1);
+  const sold = await sell({ lottoType: '649', pool: 11, hits: [3, 3] });
+  await closeResult(sold);
+  await sold.close();
+  const page = await openJournal();
+  await page.waitForSelector(`${JOURNAL} .journal-order`);
+  assert.deepEqual(await texts(page, `${JOURNAL} .journal-total-value`), ['1筆', '11注', '550元']);
+  await page.close();
+});
+
+test('a journal that cannot be opened says so once and the sale goes on', async () => {
+  await started.session.killAndRestartServer(() => {
+    for (const part of ['', '-wal', '-shm']) rmSync(journalFile() + part, { force: true });
+    mkdirSync(journalFile()); // a folder where the file should be: SQLite cannot open it
+  });
+  const page = await sell({ lottoType: '649', pool: 11, hits: [3, 3] });
+  const toast = await page.waitForSelector('ion-toast');
+  assert.equal(await toast.evaluate((element) => element.message), '今日紀錄無法保存，訂單照常出票，但不會留下紀錄');
+  assert.equal(await page.$eval(`${RESULT} .print-button`, (button) => button.disabled), false);
+  await screenshot(page, 'order-journal-not-kept');
+  await page.close();
+  const list = await openJournal();
+  assert.match(await list.textContent(`${JOURNAL} .journal-notice`), /^今日紀錄無法讀取：/);
+  await list.close();
 });
