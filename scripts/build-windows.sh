@@ -15,13 +15,13 @@ TRIPLE=x86_64-w64-mingw32
 
 # The source packages, pinned: the security archive may no longer serve an older
 # update's source once a newer one is out, so each is named by the version it serves.
-SOURCE_PACKAGES=(brotli/bookworm libpng1.6=1.6.39-2+deb12u5 cpp-httplib=0.11.4+ds-1+deb12u1)
+SOURCE_PACKAGES=(brotli/bookworm libpng1.6=1.6.39-2+deb12u5 cpp-httplib=0.11.4+ds-1+deb12u1 sqlite3=3.40.1-2+deb12u2)
 
 scripts/setup.sh
 
 install_cross_tools() {
   local packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-    libz-mingw-w64-dev wine64 dpkg-dev zip googletest) missing=()
+    libz-mingw-w64-dev wine64 dpkg-dev zip googletest zxing-cpp-tools tcl) missing=()
   for pkg in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
   done
@@ -66,13 +66,29 @@ write_pkg_config() {
   printf 'Name: %s\nDescription: %s\nVersion: %s\nCflags: -I%s\nLibs: %s\n' "$@" >"$dir/$1.pc"
 }
 
+# SQLite's source package is its full tree: the one-file form its build compiles is made
+# natively first (its generator is a Tcl script), then compiled with mingw into a static
+# library, thread-safe as the distribution's is.
+build_sqlite() {
+  local source build=$BUILD_DIR/deps-build/sqlite3
+  source=$(source_dir sqlite3)
+  mkdir -p "$build" "$DEPS/lib" "$DEPS/include"
+  (cd "$build" && "$source/configure" --disable-tcl >/dev/null && make sqlite3.c sqlite3.h >/dev/null)
+  "$TRIPLE-gcc-posix" -O2 -DSQLITE_THREADSAFE=1 -DSQLITE_OMIT_LOAD_EXTENSION -c "$build/sqlite3.c" -o "$build/sqlite3.o"
+  "$TRIPLE-ar" rcs "$DEPS/lib/libsqlite3.a" "$build/sqlite3.o"
+  cp "$build/sqlite3.h" "$DEPS/include/"
+}
+
+# The libraries are built again whenever the pinned source packages change.
 build_dependencies() {
-  [ -f "$DEPS/.built" ] && return
+  local stamp="${SOURCE_PACKAGES[*]}"
+  [ "$(cat "$DEPS/.built" 2>/dev/null)" = "$stamp" ] && return
   rm -rf "$DEPS" "$BUILD_DIR/deps-build"
   cmake_cross /usr/src/googletest "$BUILD_DIR/deps-build/googletest" -Dgtest_disable_pthreads=OFF
   cmake_cross "$(source_dir brotli)" "$BUILD_DIR/deps-build/brotli" -DBROTLI_DISABLE_TESTS=ON
   cmake_cross "$(source_dir libpng1.6)" "$BUILD_DIR/deps-build/libpng" -DPNG_SHARED=OFF -DPNG_STATIC=ON \
     -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF
+  build_sqlite
   # The JSON library is headers only: the distribution's own, beside the rest.
   mkdir -p "$DEPS/include" "$DEPS/share/cmake"
   cp -r /usr/include/nlohmann "$DEPS/include/"
@@ -82,7 +98,8 @@ build_dependencies() {
   write_pkg_config libbrotlienc "Brotli encoder" 1.0.9 "$DEPS/include" "$libs -lbrotlienc-static -lbrotlicommon-static"
   write_pkg_config libpng "PNG" 1.6.39 "$DEPS/include" "$libs -lpng16 -lz"
   write_pkg_config cpp-httplib "HTTP server and client, headers only" 0.11.4 "$(source_dir cpp-httplib)" "$libs -lws2_32"
-  touch "$DEPS/.built"
+  write_pkg_config sqlite3 "SQLite" 3.40.1 "$DEPS/include" "$libs -lsqlite3"
+  echo "$stamp" >"$DEPS/.built"
 }
 
 install_cross_tools
@@ -110,4 +127,16 @@ zip -j -q "$BUILD_DIR/qm73-dealer-windows.zip" "$BUILD_DIR/qm73/src/qm73-dealer.
 echo "Windows program: $BUILD_DIR/qm73-dealer-windows.zip"
 
 [ "${1:-}" = "--no-tests" ] && exit 0
+# One Wine server for the whole run, ended with it: every test is a Wine process of its
+# own, and without a server kept running each start costs two seconds of starting one,
+# and two tests starting together race to start it.
+# A server left from an earlier run of this prefix is ended first, so this one is ours.
+WINESERVER=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+"$WINESERVER" -k 2>/dev/null || true
+"$WINESERVER" -w
+"$WINESERVER" -p
+trap '"$WINESERVER" -k 2>/dev/null || true' EXIT
+# The prefix's own services start with its first program and live as long as the server.
+# Started here, they hold no test's output open (ctest would wait for it to close).
+"$WINE64" wineboot </dev/null >/dev/null 2>&1
 ctest --test-dir "$BUILD_DIR/qm73" -j"$JOBS" --output-on-failure "$@"

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 DEBIAN_PACKAGES=(
   build-essential cmake pkg-config git ca-certificates
   nlohmann-json3-dev libbrotli-dev brotli libcurl4-openssl-dev libssl-dev openssl
-  libpng-dev libqrcodegencpp-dev libcpp-httplib-dev libsecret-1-dev dbus-daemon gnome-keyring
+  libpng-dev libqrcodegencpp-dev libcpp-httplib-dev libsecret-1-dev dbus-daemon gnome-keyring libsqlite3-dev
   libwebkit2gtk-4.1-dev libgtk-3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev python3-html5lib
   nodejs chromium xvfb xauth x11-utils imagemagick fonts-noto-cjk curl

@@ -44,7 +44,7 @@ int runHost() {
   TemporaryDocuments documents;
   CommandTable commands;
   const AssetStore assets;
-  registerAppCommands(commands, ui, documents, assets);
+  registerAppCommands(commands, ui, documents, assets, kProgramJournalFile);
   const auto origin = interfaceOrigin();
   if (!origin) {
     reportFatalError(origin.error());

@@ -5,6 +5,7 @@
 #include "bridge/game_commands.h"
 #include "build_settings.h"
 #include "issuance/service_settings.h"
+#include "screens/journal_keeping.h"
 #include "screens/qrcode_result_services.h"
 #include "screens/screen_kinds.h"
 #include "screens/screen_registry.h"
@@ -25,12 +26,13 @@ void registerReadiness(CommandTable& table) {
 
 }  // namespace
 
-void registerAppCommands(CommandTable& table, UiDispatcher& ui, TemporaryDocuments& documents,
-                         const AssetStore& assets) {
+void registerAppCommands(CommandTable& table, UiDispatcher& ui, TemporaryDocuments& documents, const AssetStore& assets,
+                         std::string_view journalFile) {
   registerGameCommands(table);
   registerReadiness(table);
   auto screens = std::make_shared<ScreenRegistry>(ui);
-  registerScreenKinds(*screens, {std::string(build_settings::appUpdateDate), openQrcodeResultServices(ui, documents),
+  registerScreenKinds(*screens, {std::string(build_settings::appUpdateDate),
+                                 openQrcodeResultServices(ui, documents, openJournalKeeping(journalFile)),
                                  smartArrayFromStore(assets), configuredLargeOrderAmount});
   registerScreenCommands(table, std::move(screens));
 }

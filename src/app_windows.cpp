@@ -88,7 +88,7 @@ int runProgram() {
   TemporaryDocuments documents;
   CommandTable commands;
   const AssetStore assets;
-  registerAppCommands(commands, ui, documents, assets);
+  registerAppCommands(commands, ui, documents, assets, kProgramJournalFile);
   const auto token = secureRandomHex(kBridgeTokenBytes);
   if (!token) {
     reportFatalError(token.error());

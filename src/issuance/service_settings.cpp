@@ -1,5 +1,7 @@
 #include "issuance/service_settings.h"
 
+#include <algorithm>
+
 #include "bridge/json.h"
 #include "issuance/atomic_file.h"
 #include "issuance/build_settings.h"
@@ -35,28 +37,49 @@ std::expected<void, std::string> requireAddressName(std::string_view name) {
   return std::unexpected("沒有這個位址設定：" + std::string(name));
 }
 
-std::string amountRange() { return "0到" + std::to_string(kMostLargeOrderAmount) + "之間的整數"; }
+// A setting that holds a whole number within a range.
+struct NumberSetting {
+  std::string_view name;
+  std::uint64_t fewest;
+  std::uint64_t most;
+  std::uint64_t byDefault;
+};
 
-std::expected<std::uint64_t, std::string> amountFrom(const Json& settings) {
-  const auto member = settings.find(std::string(kLargeOrderAmountName));
-  if (member == settings.end()) return kDefaultLargeOrderAmount;
-  if (!member->is_number_unsigned() || member->get<std::uint64_t>() > kMostLargeOrderAmount) {
-    return std::unexpected("設定 " + quoted(kLargeOrderAmountName) + " 必須是" + amountRange());
-  }
-  return member->get<std::uint64_t>();
+constexpr NumberSetting kNumberSettings[] = {
+    {kLargeOrderAmountName, 0, kMostLargeOrderAmount, kDefaultLargeOrderAmount},
+    {kJournalKeepDaysName, kFewestJournalKeepDays, kMostJournalKeepDays, kDefaultJournalKeepDays},
+};
+
+const NumberSetting* findNumberSetting(std::string_view name) {
+  const auto found = std::ranges::find(kNumberSettings, name, &NumberSetting::name);
+  return found == std::ranges::end(kNumberSettings) ? nullptr : &*found;
 }
 
-// Whole 元 as typed: digits only, within range.
-std::expected<std::uint64_t, std::string> parseAmount(std::string_view typed) {
-  const auto wrong = std::unexpected("設定 " + quoted(kLargeOrderAmountName) + " 必須是" + amountRange());
+std::string outOfRange(const NumberSetting& setting) {
+  return "設定 " + quoted(setting.name) + " 必須是" + std::to_string(setting.fewest) + "到" +
+         std::to_string(setting.most) + "之間的整數";
+}
+
+std::expected<std::uint64_t, std::string> numberFrom(const Json& settings, const NumberSetting& setting) {
+  const auto member = settings.find(std::string(setting.name));
+  if (member == settings.end()) return setting.byDefault;
+  if (!member->is_number_unsigned()) return std::unexpected(outOfRange(setting));
+  const auto number = member->get<std::uint64_t>();
+  if (number < setting.fewest || number > setting.most) return std::unexpected(outOfRange(setting));
+  return number;
+}
+
+// A whole number as typed: digits only, within range.
+std::expected<std::uint64_t, std::string> parseNumber(std::string_view typed, const NumberSetting& setting) {
+  const auto wrong = std::unexpected(outOfRange(setting));
   if (typed.empty() || typed.size() > 9) return wrong;
-  std::uint64_t amount = 0;
+  std::uint64_t number = 0;
   for (const char digit : typed) {
     if (digit < '0' || digit > '9') return wrong;
-    amount = amount * 10 + static_cast<std::uint64_t>(digit - '0');
+    number = number * 10 + static_cast<std::uint64_t>(digit - '0');
   }
-  if (amount > kMostLargeOrderAmount) return wrong;
-  return amount;
+  if (number < setting.fewest || number > setting.most) return wrong;
+  return number;
 }
 
 std::expected<std::string, std::string> addressFrom(const Json& settings, std::string_view name,
@@ -98,17 +121,30 @@ std::expected<ServiceSettings, std::string> loadServiceSettings(const std::files
   if (auto valid = checkAddressSetting(kPrintServiceUrlName, *printServiceUrl); !valid) {
     return std::unexpected(valid.error());
   }
-  const auto amount = amountFrom(*settings);
+  const auto amount = numberFrom(*settings, *findNumberSetting(kLargeOrderAmountName));
   if (!amount) return std::unexpected(amount.error());
-  return ServiceSettings{std::move(*apiUrl), std::move(*printServiceUrl), *amount};
+  const auto keepDays = numberFrom(*settings, *findNumberSetting(kJournalKeepDaysName));
+  if (!keepDays) return std::unexpected(keepDays.error());
+  return ServiceSettings{std::move(*apiUrl), std::move(*printServiceUrl), *amount, *keepDays};
 }
 
-std::uint64_t configuredLargeOrderAmount() {
+namespace {
+
+// One setting of the counter's settings as they are now; the build's value where they
+// cannot be read.
+std::uint64_t configuredSetting(std::uint64_t ServiceSettings::*member) {
+  const ServiceSettings defaults;
   const auto location = userConfigLocation();
-  if (!location) return kDefaultLargeOrderAmount;
+  if (!location) return defaults.*member;
   const auto settings = loadServiceSettings(location->directory);
-  return settings ? settings->largeOrderAmount : kDefaultLargeOrderAmount;
+  return settings ? (*settings).*member : defaults.*member;
 }
+
+}  // namespace
+
+std::uint64_t configuredLargeOrderAmount() { return configuredSetting(&ServiceSettings::largeOrderAmount); }
+
+std::uint64_t configuredJournalKeepDays() { return configuredSetting(&ServiceSettings::journalKeepDays); }
 
 std::expected<void, std::string> saveAddressSetting(const std::filesystem::path& configDirectory, std::string_view name,
                                                     std::string_view url) {
@@ -119,18 +155,22 @@ std::expected<void, std::string> saveAddressSetting(const std::filesystem::path&
   return writeSettingsFile(configDirectory, *settings);
 }
 
-std::expected<void, std::string> saveLargeOrderAmount(const std::filesystem::path& configDirectory,
-                                                      std::string_view typed) {
-  const auto amount = parseAmount(typed);
-  if (!amount) return std::unexpected(amount.error());
+bool isNumberSetting(std::string_view name) { return findNumberSetting(name) != nullptr; }
+
+std::expected<void, std::string> saveNumberSetting(const std::filesystem::path& configDirectory, std::string_view name,
+                                                   std::string_view typed) {
+  const auto* setting = findNumberSetting(name);
+  if (!setting) return std::unexpected("沒有這個數字設定：" + std::string(name));
+  const auto number = parseNumber(typed, *setting);
+  if (!number) return std::unexpected(number.error());
   auto settings = readSettingsFile(configDirectory);
   if (!settings) return std::unexpected(settings.error());
-  (*settings)[std::string(kLargeOrderAmountName)] = *amount;
+  (*settings)[std::string(name)] = *number;
   return writeSettingsFile(configDirectory, *settings);
 }
 
 std::expected<void, std::string> clearSetting(const std::filesystem::path& configDirectory, std::string_view name) {
-  if (name != kLargeOrderAmountName) {
+  if (!isNumberSetting(name)) {
     if (auto known = requireAddressName(name); !known) return known;
   }
   auto settings = readSettingsFile(configDirectory);

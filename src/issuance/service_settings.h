@@ -1,7 +1,8 @@
 #pragma once
-// The counter's settings: the two service addresses and the amount above which an order
-// asks before it is sent; the build's defaults, overridden by the counter's configuration
-// file (settings.json in the config directory) where it names them.
+// The counter's settings: the two service addresses, the amount above which an order asks
+// before it is sent and how many days the order journal keeps; the build's defaults,
+// overridden by the counter's configuration file (settings.json in the config directory)
+// where it names them.
 
 #include <cstdint>
 #include <expected>
@@ -14,16 +15,23 @@ namespace qm73 {
 inline constexpr std::string_view kApiUrlName = "apiUrl";
 inline constexpr std::string_view kPrintServiceUrlName = "printServiceUrl";
 inline constexpr std::string_view kLargeOrderAmountName = "largeOrderAmount";
+inline constexpr std::string_view kJournalKeepDaysName = "journalKeepDays";
 
 // An order above this many 元 asks first unless the counter sets another amount.
 inline constexpr std::uint64_t kDefaultLargeOrderAmount = 20000;
 // The largest amount a counter may set: more than any order costs.
 inline constexpr std::uint64_t kMostLargeOrderAmount = 100'000'000;
+// Orders older than this many days leave the journal at start-up, unless the counter sets
+// another count; at least one day (today's orders always stay), at most ten years.
+inline constexpr std::uint64_t kDefaultJournalKeepDays = 30;
+inline constexpr std::uint64_t kFewestJournalKeepDays = 1;
+inline constexpr std::uint64_t kMostJournalKeepDays = 3650;
 
 struct ServiceSettings {
   std::string apiUrl;                                         // issuing service base address, no trailing "/"
   std::string printServiceUrl;                                // print service form handler
   std::uint64_t largeOrderAmount = kDefaultLargeOrderAmount;  // 元; 0: no order asks
+  std::uint64_t journalKeepDays = kDefaultJournalKeepDays;
 };
 
 // The addresses the program was built with (CMake cache variables apiUrl and
@@ -41,16 +49,24 @@ std::expected<ServiceSettings, std::string> loadServiceSettings(const std::files
 // they cannot be read, so that a damaged file never lets a large order go unasked.
 std::uint64_t configuredLargeOrderAmount();
 
+// The journal's keeping days of the counter's settings; the default where they cannot be
+// read, so that a damaged file never empties the journal.
+std::uint64_t configuredJournalKeepDays();
+
 // Checks an address for the named setting (apiUrl or printServiceUrl).
 std::expected<void, std::string> checkAddressSetting(std::string_view name, std::string_view url);
 
 // Writes one address override, keeping the file's other members.
 std::expected<void, std::string> saveAddressSetting(const std::filesystem::path& configDirectory, std::string_view name,
                                                     std::string_view url);
-// Writes the large-order amount as typed: whole 元 from 0 to kMostLargeOrderAmount.
-std::expected<void, std::string> saveLargeOrderAmount(const std::filesystem::path& configDirectory,
-                                                      std::string_view typed);
-// Removes one override (an address or the amount), keeping the file's other members.
+// Whether the name is a whole-number setting: largeOrderAmount or journalKeepDays.
+bool isNumberSetting(std::string_view name);
+// Writes a whole-number setting as typed: digits only, within the setting's range
+// (largeOrderAmount whole 元 from 0 to kMostLargeOrderAmount, journalKeepDays from
+// kFewestJournalKeepDays to kMostJournalKeepDays).
+std::expected<void, std::string> saveNumberSetting(const std::filesystem::path& configDirectory, std::string_view name,
+                                                   std::string_view typed);
+// Removes one override (an address or a number), keeping the file's other members.
 std::expected<void, std::string> clearSetting(const std::filesystem::path& configDirectory, std::string_view name);
 
 }  // namespace qm73

@@ -23,6 +23,7 @@ Json HomePage::view() const {
   Json options = Json::array();
   for (const auto& [value, label] : kSelectorOptions) options.push_back({{"value", value}, {"label", label}});
   return {{"title", "彩瑤星"},
+          {"journalLabel", "今日紀錄"},
           {"heading", "選擇彩券及包牌"},
           {"lottoTypes", std::move(options)},
           {"selectedLottoType", selectedLottoType_},
@@ -50,6 +51,10 @@ EventResult HomePage::handle(const Json& event) {
   }
   if (op == "clickTile") return clickTile(event.at("tile").get<std::string>());
   if (op == "packageAll") return packageAll(event.at("values"), event.value("confirmed", false));
+  if (op == "openJournal") {
+    if (!takesTaps()) return Effects::array();
+    return Effects::array({effect::navigateForward("/order-journal")});
+  }
   if (op == "packageAllCancel") {
     packageAllCancel();
     return Effects::array();
@@ -102,7 +107,7 @@ EventResult HomePage::packageAll(const Json& values, bool confirmed) {
     run_ = run;
     return Effects::array({*ask});
   }
-  return Effects::array({orders_.handOver(std::move(order))});
+  return Effects::array({orders_.handOver(std::move(order), tileName(run.variant))});
 }
 
 }  // namespace qm73

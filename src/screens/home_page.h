@@ -9,6 +9,7 @@
 //                                                    "confirmed": true once a large order
 //                                                    was confirmed (order_hand_over.h)
 //   {"op": "packageAllCancel"}                       the dialogs closed any other way
+//   {"op": "openJournal"}                            "今日紀錄": the journal's list
 //
 // A full-coverage run is pinned to the game and tile that started it: its order is made
 // for them, whatever was tapped while its dialogs came and went. From the tap on its tile
@@ -17,7 +18,7 @@
 // view lays a layer over the screen for the run's whole length, so such taps seldom reach
 // the model; a stray tap between two dialogs then neither ends the run nor changes it.
 //
-// View: {title, heading, lottoTypes: [{value, label}], selectedLottoType,
+// View: {title, journalLabel, heading, lottoTypes: [{value, label}], selectedLottoType,
 //        rows: [[{id, name, image}] x 2] (shown tiles only, left-packed), footer,
 //        packageAllOpen (a run's dialogs are up)}
 

@@ -7,8 +7,12 @@
 namespace qm73 {
 
 Json OrderHandOver::handOver(QrcodeResultInputs order, OrderHold hold) {
+  return handOver(TakenOrder{std::move(order), std::move(hold), {}, std::nullopt});
+}
+
+Json OrderHandOver::handOver(TakenOrder order) {
   if (waiting_.size() == kMostWaiting) waiting_.pop_front();
-  waiting_.push_back({++lastNumber_, {std::move(order), std::move(hold)}});
+  waiting_.push_back({++lastNumber_, std::move(order)});
   return effect::openResult(lastNumber_);
 }
 
@@ -36,10 +40,18 @@ std::optional<Json> OrderSender::askFirst(const OrderTotals& totals, bool confir
       std::move(answer), std::move(cancel));
 }
 
-Json OrderSender::handOver(QrcodeResultInputs order) {
+OrderHold OrderSender::holdNext() {
   auto hold = std::make_shared<const OpenOrder>();
   open_ = hold;
-  return orders_->handOver(std::move(order), std::move(hold));
+  return hold;
+}
+
+Json OrderSender::handOver(QrcodeResultInputs order, std::string_view packageMethod) {
+  return orders_->handOver(TakenOrder{std::move(order), holdNext(), std::string(packageMethod), std::nullopt});
+}
+
+Json OrderSender::handOver(QrcodeResultInputs order, std::string packageMethod, KeptIssue kept) {
+  return orders_->handOver(TakenOrder{std::move(order), holdNext(), std::move(packageMethod), std::move(kept)});
 }
 
 }  // namespace qm73

@@ -9,6 +9,10 @@
 // no further order while the last one is open, from the hand-over until the result
 // screen that took it closes. A double tap on a package button thus makes one order.
 //
+// Every order travels with the name of the package method that made it, for the journal;
+// an order reopened from the journal travels with the payloads it was issued with, and
+// its result screen shows them without a new request.
+//
 // Large orders ask first: an order above the counter's amount (the settings tool's
 // largeOrderAmount) is sent only once the operator has seen its bets, periods and price in
 // a dialog and said 送出; the package event then comes back with "confirmed": true.
@@ -21,8 +25,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "bridge/json.h"
+#include "journal/order_journal.h"
 #include "screens/qrcode_result_order.h"
 
 namespace qm73 {
@@ -32,9 +39,17 @@ namespace qm73 {
 struct OpenOrder {};
 using OrderHold = std::shared_ptr<const OpenOrder>;
 
+// An order the journal already keeps: its id there and the payloads it was issued with.
+struct KeptIssue {
+  JournalOrderId id;
+  std::vector<std::string> payloads;
+};
+
 struct TakenOrder {
   QrcodeResultInputs inputs;
-  OrderHold hold;  // the result screen keeps it until it closes
+  OrderHold hold;                 // the result screen keeps it until it closes
+  std::string packageMethod;      // the package tile's name, e.g. "聰明包牌"
+  std::optional<KeptIssue> kept;  // set for an order reopened from the journal
 };
 
 class OrderHandOver {
@@ -54,6 +69,7 @@ class OrderHandOver {
 
   // The openResult effect for the order. hold, when given, goes with the order.
   Json handOver(QrcodeResultInputs order, OrderHold hold = nullptr);
+  Json handOver(TakenOrder order);
 
   // The order named by the result screen's inputs {"order": n}, checked by checkOrder and
   // no longer waiting. Refused with the text the operator sees: an unknown or taken
@@ -86,11 +102,15 @@ class OrderSender {
   // (the package event) with "confirmed": true, its 取消 sends cancel unless null.
   std::optional<Json> askFirst(const OrderTotals& totals, bool confirmed, Json answer, Json cancel = nullptr) const;
 
-  // The openResult effect for the order, which is open from now on. Requires that no
-  // order is open.
-  Json handOver(QrcodeResultInputs order);
+  // The openResult effect for the order the package method made, which is open from now
+  // on. Requires that no order is open.
+  Json handOver(QrcodeResultInputs order, std::string_view packageMethod);
+  // The openResult effect for an order reopened from the journal, open from now on.
+  Json handOver(QrcodeResultInputs order, std::string packageMethod, KeptIssue kept);
 
  private:
+  OrderHold holdNext();
+
   std::shared_ptr<OrderHandOver> orders_;
   std::weak_ptr<const OpenOrder> open_;
 };

@@ -4,6 +4,7 @@
 
 #include "model/formatting.h"
 #include "screens/package_screen_inputs.h"
+#include "screens/package_tiles.h"
 #include "screens/typed_number.h"
 #include "screens/zone2_modes.h"
 
@@ -114,7 +115,7 @@ EventResult PackageGroupsPage::packageGroups(bool confirmed) {
                            .isSystem = false,
                            .subtype = choices_.orderSubtype(),
                            .multiplier = choices_.orderMultiplier()};
-  return Effects::array({orders_.handOver(std::move(order))});
+  return Effects::array({orders_.handOver(std::move(order), tileName("packagecylinder"))});
 }
 
 std::string PackageGroupsPage::packageLabel() const {

@@ -6,6 +6,7 @@
 #include "model/combination_count.h"
 #include "screens/package_limit_generators.h"
 #include "screens/package_screen_inputs.h"
+#include "screens/package_tiles.h"
 #include "screens/typed_number.h"
 
 namespace qm73 {
@@ -130,7 +131,7 @@ EventResult PackageLimitPage::package(bool confirmed) {
                            .isSystem = false,
                            .subtype = std::nullopt,
                            .multiplier = std::nullopt};
-  return Effects::array({orders_.handOver(std::move(order))});
+  return Effects::array({orders_.handOver(std::move(order), tileName("packagelimit"))});
 }
 
 EventResult PackageLimitPage::multiperiodChanged(const Json& event) {

@@ -8,6 +8,7 @@
 #include "screens/guarantee_words.h"
 #include "screens/package_screen_events.h"
 #include "screens/package_screen_inputs.h"
+#include "screens/package_tiles.h"
 #include "screens/prompt_number.h"
 
 namespace qm73 {
@@ -155,7 +156,7 @@ EventResult PackageSmartPage::packageSmart(Guarantee hits, bool confirmed) {
       .isSystem = false,
       .subtype = std::nullopt,
       .multiplier = std::nullopt};
-  return Effects::array({orders_.handOver(std::move(order))});
+  return Effects::array({orders_.handOver(std::move(order), tileName("packagesmart"))});
 }
 
 OrderTotals PackageSmartPage::orderTotalsOf(Guarantee hits) const {

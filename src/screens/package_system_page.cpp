@@ -2,6 +2,7 @@
 
 #include "screens/package_screen_events.h"
 #include "screens/package_screen_inputs.h"
+#include "screens/package_tiles.h"
 
 namespace qm73 {
 
@@ -69,7 +70,7 @@ EventResult PackageSystemPage::packageSystem(bool confirmed) {
   if (orders_.orderOpen()) return Effects::array();
   auto order = systemOrder();
   if (auto ask = orders_.askFirst(orderTotals(order), confirmed, {{"op", "package"}})) return Effects::array({*ask});
-  return Effects::array({orders_.handOver(std::move(order))});
+  return Effects::array({orders_.handOver(std::move(order), tileName("packagesystem"))});
 }
 
 Json PackageSystemPage::view() const {

@@ -51,4 +51,10 @@ bool isTileShown(const PackageTile& tile, std::string_view lottoType) noexcept;
 // The tile with that id, or nullptr.
 const PackageTile* findTile(std::string_view id) noexcept;
 
+// The name of the tile with that id, as the journal keeps it with each order; the tile
+// must exist.
+std::string_view tileName(std::string_view id);
+// The name of the full-coverage tile that runs this variant.
+std::string_view tileName(PackageAllAction variant);
+
 }  // namespace qm73

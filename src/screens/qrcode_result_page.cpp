@@ -4,6 +4,7 @@
 #include <chrono>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "issuance/print_document.h"
 #include "qr/qrcode_image.h"
@@ -42,25 +43,31 @@ std::expected<std::unique_ptr<Screen>, BridgeError> QrcodeResultPage::open(const
                                                                            ScreenUpdater updater) {
   auto taken = orders.take(args);
   if (!taken) return std::unexpected(refused(taken.error()));
-  return std::make_unique<QrcodeResultPage>(std::move(taken->inputs), std::move(services), std::move(updater),
-                                            std::move(taken->hold));
+  return std::make_unique<QrcodeResultPage>(std::move(*taken), std::move(services), std::move(updater));
 }
 
-QrcodeResultPage::QrcodeResultPage(QrcodeResultInputs inputs, QrcodeResultServices services, ScreenUpdater updater,
-                                   OrderHold hold)
-    : order_(std::move(inputs)),
-      hold_(std::move(hold)),
+QrcodeResultPage::QrcodeResultPage(TakenOrder order, QrcodeResultServices services, ScreenUpdater updater)
+    : order_(std::move(order.inputs)),
+      hold_(std::move(order.hold)),
+      packageMethod_(std::move(order.packageMethod)),
       services_(std::move(services)),
       updater_(std::move(updater)),
-      printWindowId_(millisecondsSinceEpoch()) {}
+      printWindowId_(millisecondsSinceEpoch()) {
+  if (order.kept) {
+    journalId_ = order.kept->id;
+    keptPayloads_ = std::move(order.kept->payloads);
+  }
+}
 
 QrcodeResultPage::~QrcodeResultPage() = default;
 
 Effects QrcodeResultPage::start() {
-  Effects effects = Effects::array();
-  if (order_.multiperiod > 1) effects.push_back(effect::alert(kWarningHeader, kWarningText, kWarningButton));
   sortDraws(order_.draws);
   drawChunks_ = makeDrawChunks(order_.draws);
+  // A reopened order was issued and warned about before: its pages show at once.
+  if (keptPayloads_) return showPages(Json(*std::exchange(keptPayloads_, std::nullopt)));
+  Effects effects = Effects::array();
+  if (order_.multiperiod > 1) effects.push_back(effect::alert(kWarningHeader, kWarningText, kWarningButton));
   QrCodeRequest request{.lottoType = order_.lottoType,
                         .multiperiod = order_.multiperiod,
                         .numberPerDraw = static_cast<int>(kLinesPerPage),
@@ -77,7 +84,15 @@ Effects QrcodeResultPage::start() {
 
 Effects QrcodeResultPage::receiveIssued(ApiResult result) {
   if (!result) return fail(result.error(), std::nullopt);
-  auto pages = buildQrcodePages(std::move(drawChunks_), *result);
+  auto effects = showPages(*result);
+  if (phase_ == Phase::failed) return effects;
+  // Kept before the first page can show: the pictures are drawn after this returns.
+  for (auto& effect : keepInJournal()) effects.push_back(std::move(effect));
+  return effects;
+}
+
+Effects QrcodeResultPage::showPages(const Json& payloads) {
+  auto pages = buildQrcodePages(std::move(drawChunks_), payloads);
   if (!pages) return fail(pages.error().message, pages.error().diagnostic);
   qrcodePages_ = std::move(*pages);
   images_.assign(qrcodePages_.size(), std::nullopt);
@@ -85,6 +100,28 @@ Effects QrcodeResultPage::receiveIssued(ApiResult result) {
   phase_ = currentPagesDrawn() ? Phase::pages : Phase::drawing;
   drawSymbols();
   return Effects::array();
+}
+
+Effects QrcodeResultPage::keepInJournal() {
+  JournalOrder kept{.lottoType = order_.lottoType,
+                    .packageMethod = packageMethod_,
+                    .multiperiod = order_.multiperiod,
+                    .subtype = order_.subtype,
+                    .multiplier = order_.multiplier,
+                    .isSystem = order_.isSystem,
+                    .draws = order_.draws,
+                    .payloads = payloads(),
+                    .bets = getExpandedDrawCount(),
+                    .price = getTotalCost()};
+  auto outcome = services_.journal->keep(kept);
+  journalId_ = outcome.id;
+  return std::move(outcome.effects);
+}
+
+std::vector<std::string> QrcodeResultPage::payloads() const {
+  std::vector<std::string> texts;
+  for (const auto& page : qrcodePages_) texts.push_back(page.qrcode);
+  return texts;
 }
 
 class QrcodeResultPage::SymbolQueue {
@@ -117,9 +154,7 @@ class QrcodeResultPage::SymbolQueue {
 void QrcodeResultPage::drawSymbols() {
   // A few workers take the pages one at a time, each picture reaching the UI thread as
   // soon as it is drawn.
-  std::vector<std::string> payloads;
-  for (const auto& page : qrcodePages_) payloads.push_back(page.qrcode);
-  symbolQueue_ = std::make_shared<SymbolQueue>(std::move(payloads));
+  symbolQueue_ = std::make_shared<SymbolQueue>(payloads());
   const auto workers = std::min<std::size_t>(qrcodePages_.size(),
                                              std::clamp(std::thread::hardware_concurrency(), 1u, kMostDrawingWorkers));
   for (std::size_t worker = 0; worker < workers; ++worker) {
@@ -216,14 +251,14 @@ std::expected<void, BridgeError> QrcodeResultPage::changePage(long long index) {
 
 EventResult QrcodeResultPage::openPrintWindow() {
   if (loading()) return std::unexpected(refused("列印 is disabled until the pages are shown"));
-  std::vector<std::string> payloads;
-  for (const auto& page : qrcodePages_) payloads.push_back(page.qrcode);
   const auto printServiceUrl = services_.printServiceUrl();
   if (!printServiceUrl) return printWindowFailed(printServiceUrl.error());
-  auto document = buildPrintDocument(order_.lottoType, payloads, order_.draws, *printServiceUrl);
+  auto document = buildPrintDocument(order_.lottoType, payloads(), order_.draws, *printServiceUrl);
   const auto address = services_.publishDocument("text/html; charset=utf-8", std::move(document));
   if (!address) return printWindowFailed(address.error());
-  return Effects::array({effect::openWindow(printWindowId_, *address, printTitle(*findGame(order_.lottoType)))});
+  Effects effects = journalId_ ? services_.journal->countPrint(*journalId_) : Effects::array();
+  effects.push_back(effect::openWindow(printWindowId_, *address, printTitle(*findGame(order_.lottoType))));
+  return effects;
 }
 
 }  // namespace qm73

@@ -1,7 +1,9 @@
 #pragma once
 // QrcodeResultPage: where every package method ends. It sorts the order's lines, issues
-// them in one request on a worker, and shows one page per ten lines with its QR symbol,
-// its numbered lines and the order's totals; "列印" hands everything to the print service.
+// them in one request on a worker, keeps the answered order in the journal, and shows one
+// page per ten lines with its QR symbol, its numbered lines and the order's totals; "列印"
+// hands everything to the print service and counts the print in the journal. An order
+// reopened from the journal shows the payloads it was issued with, without a request.
 //
 // Events:
 //   {"op": "changePage", "index": n}   the page selector or a swipe of the slider
@@ -27,6 +29,7 @@
 
 #include "issuance/qr_code_service.h"
 #include "issuance/request_workers.h"
+#include "screens/journal_keeping.h"
 #include "screens/order_hand_over.h"
 #include "screens/qrcode_page_window.h"
 #include "screens/qrcode_pages.h"
@@ -38,11 +41,13 @@ namespace qm73 {
 // What the result screen reaches outside itself. issue runs a request and calls done on
 // the UI thread, as QrCodeService::genQRCode does. publishDocument makes a document
 // (media type, bytes) readable by another window and returns its local address.
-// printServiceUrl is asked at each print, so it follows the counter's settings.
+// printServiceUrl is asked at each print, so it follows the counter's settings. journal
+// keeps the issued orders.
 struct QrcodeResultServices {
   std::function<void(QrCodeRequest, QrCodeService::Done)> issue;
   std::function<std::expected<std::string, std::string>(std::string, std::string)> publishDocument;
   std::function<std::expected<std::string, std::string>()> printServiceUrl;
+  std::shared_ptr<JournalKeeping> journal;
 };
 
 class QrcodeResultPage final : public Screen {
@@ -52,14 +57,13 @@ class QrcodeResultPage final : public Screen {
   static std::expected<std::unique_ptr<Screen>, BridgeError> open(const Json& args, OrderHandOver& orders,
                                                                   QrcodeResultServices services, ScreenUpdater updater);
 
-  // hold keeps the order open for the screen that made it, until this screen closes.
-  QrcodeResultPage(QrcodeResultInputs inputs, QrcodeResultServices services, ScreenUpdater updater,
-                   OrderHold hold = nullptr);
+  // The order's hold keeps it open for the screen that made it, until this screen closes.
+  QrcodeResultPage(TakenOrder order, QrcodeResultServices services, ScreenUpdater updater);
   ~QrcodeResultPage() override;
 
   Json view() const override;
   // The opening sequence: the multi-period warning, sorting, the progress indicator and
-  // the one issuance request.
+  // the one issuance request; for an order reopened from the journal, its pages.
   Effects start() override;
   EventResult handle(const Json& event) override;
   bool busy() const override;
@@ -73,6 +77,8 @@ class QrcodeResultPage final : public Screen {
   const std::string& printWindowId() const noexcept { return printWindowId_; }
   // The order's lines, sorted once the screen has started.
   const std::vector<Draw>& draws() const noexcept { return order_.draws; }
+  // The order's id in the journal, once it is kept there.
+  std::optional<JournalOrderId> journalId() const noexcept { return journalId_; }
 
   std::uint64_t getExpandedDrawCount() const { return qm73::getExpandedDrawCount(order_); }
   std::uint64_t getTotalCost() const { return qm73::getTotalCost(order_); }
@@ -86,6 +92,10 @@ class QrcodeResultPage final : public Screen {
   enum class Phase { issuing, drawing, pages, failed };
 
   Effects receiveIssued(ApiResult result);
+  Effects showPages(const Json& payloads);
+  Effects keepInJournal();
+  // The pages' payload texts, in order.
+  std::vector<std::string> payloads() const;
   Effects fail(const std::string& message, const std::optional<std::string>& diagnostic);
   void drawSymbols();
   Effects receiveSymbol(std::size_t index, std::string image);
@@ -96,6 +106,9 @@ class QrcodeResultPage final : public Screen {
 
   QrcodeResultInputs order_;
   OrderHold hold_;
+  std::string packageMethod_;
+  std::optional<std::vector<std::string>> keptPayloads_;  // a reopened order's, until shown
+  std::optional<JournalOrderId> journalId_;
   QrcodeResultServices services_;
   ScreenUpdater updater_;
   std::string printWindowId_;

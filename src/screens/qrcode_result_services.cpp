@@ -18,8 +18,10 @@ std::expected<std::string, std::string> configuredPrintServiceUrl() {
 
 }  // namespace
 
-QrcodeResultServices openQrcodeResultServices(UiDispatcher& ui, TemporaryDocuments& documents) {
+QrcodeResultServices openQrcodeResultServices(UiDispatcher& ui, TemporaryDocuments& documents,
+                                              std::shared_ptr<JournalKeeping> journal) {
   QrcodeResultServices services;
+  services.journal = std::move(journal);
   services.printServiceUrl = configuredPrintServiceUrl;
   services.publishDocument = [&documents](std::string contentType, std::string bytes) {
     return documents.publish(std::move(contentType), std::move(bytes));

@@ -1,6 +1,7 @@
 #include "screens/screen_kinds.h"
 
 #include "screens/home_page.h"
+#include "screens/order_journal_page.h"
 #include "screens/package_groups_page.h"
 #include "screens/package_limit_page.h"
 #include "screens/package_smart_page.h"
@@ -26,6 +27,11 @@ void registerScreenKinds(ScreenRegistry& registry, const ScreenSettings& setting
   });
   registry.addKind("package-groups",
                    [orders](const Json& args, ScreenUpdater) { return PackageGroupsPage::open(args, orders); });
+  registry.addKind("order-journal",
+                   [orders, journal = settings.qrcodeResult.journal](
+                       const Json&, ScreenUpdater) -> std::expected<std::unique_ptr<Screen>, BridgeError> {
+                     return std::make_unique<OrderJournalPage>(journal, orders);
+                   });
   registry.addKind("qrcode-result",
                    [orders, services = settings.qrcodeResult](const Json& args, ScreenUpdater updater) {
                      return QrcodeResultPage::open(args, *orders, services, std::move(updater));

@@ -10,9 +10,9 @@
 namespace qm73 {
 
 struct ScreenSettings {
-  std::string appUpdateDate;  // shown in the home screen's footer
-  QrcodeResultServices qrcodeResult;
-  SmartArraySource smartArray;  // the wheel table's document
+  std::string appUpdateDate;          // shown in the home screen's footer
+  QrcodeResultServices qrcodeResult;  // its journal is also the journal screen's
+  SmartArraySource smartArray;        // the wheel table's document
   OrderHandOver::LargeOrderAmount largeOrderAmount;
 };
 

@@ -15,7 +15,7 @@ namespace {
 class DevServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    registerAppCommands(commands_, ui_, documents_, AssetStore(table_.entries()));
+    registerAppCommands(commands_, ui_, documents_, AssetStore(table_.entries()), kDevServerJournalFile);
     ASSERT_TRUE(server_.bind(0));
     serving_ = std::thread([this] { server_.serve(); });
     client_.emplace("127.0.0.1", server_.port());
@@ -128,7 +128,7 @@ TEST(DevServerWithToken, AnswersOnlyBridgeCallsThatCarryTheLaunchsCookie) {
   SerialTaskQueue ui;
   CommandTable commands;
   TemporaryDocuments documents;
-  registerAppCommands(commands, ui, documents, AssetStore(table.entries()));
+  registerAppCommands(commands, ui, documents, AssetStore(table.entries()), kDevServerJournalFile);
   const std::string token(32, 'a');
   DevServer server(commands, ui, AssetStore(table.entries()), documents, token);
   ASSERT_TRUE(server.bind(0));

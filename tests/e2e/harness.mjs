@@ -36,8 +36,9 @@ export function freePort() {
   });
 }
 
-async function startDevServer() {
-  const port = await freePort();
+// Starts the development server, on port when given (a restart keeps its address).
+async function startDevServer(port) {
+  port ??= await freePort();
   const server = spawn(path.join(buildDir, 'tools/devserver/qm73-devserver'), [], {
     env: { ...process.env, QM73_DEVSERVER_PORT: String(port) },
     stdio: ['ignore', 'pipe', 'inherit'],
@@ -49,12 +50,35 @@ async function startDevServer() {
       if (data.toString().includes('development server:')) resolve();
     });
   });
-  return { server, origin: `http://127.0.0.1:${port}` };
+  return { server, origin: `http://127.0.0.1:${port}`, port };
 }
 
 // Starts the server and the browser once for a test file; each test opens its own page.
 export async function startSession() {
-  const { server, origin } = await startDevServer();
+  const { origin, port, server: firstServer } = await startDevServer();
+  let server = firstServer;
+  const session = await startBrowser(origin);
+  return {
+    ...session,
+    // Ends the development server at once, as a crash or a power cut would (SIGKILL: none
+    // of its code runs), runs meanwhile (what happens to its files while it is down), and
+    // starts it again on the same configuration and address.
+    async killAndRestartServer(meanwhile = () => {}) {
+      const ended = new Promise((resolve) => server.once('exit', resolve));
+      server.kill('SIGKILL');
+      await ended;
+      meanwhile();
+      ({ server } = await startDevServer(port));
+    },
+    async close() {
+      await session.close();
+      server.kill();
+    },
+  };
+}
+
+// The browser, at the main window's size, on an interface already served at origin.
+export async function startBrowser(origin) {
   const browser = await chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_FLAGS, headless: true });
   const context = await browser.newContext({ viewport: WINDOW });
   return {
@@ -64,10 +88,7 @@ export async function startSession() {
       await page.goto(origin + pathname);
       return page;
     },
-    async close() {
-      await browser.close();
-      server.kill();
-    },
+    close: () => browser.close(),
   };
 }
 

@@ -11,8 +11,13 @@ import { createInterface } from 'node:readline';
 import { after, before } from 'node:test';
 import { buildDir, freePort, startSession } from './harness.mjs';
 
-function settingsTool(configDir, args, input) {
-  const result = spawnSync(join(buildDir, 'tools/settings/qm73-dealer-settings'), args, {
+// How a build's programs start, by their path below the build folder: the Linux build's
+// directly; the Windows build's story hands in one that runs them under Wine.
+const linuxPrograms = (program, args) => ({ command: join(buildDir, program), args });
+
+function settingsTool(programs, configDir, args, input) {
+  const { command, args: commandArgs } = programs('tools/settings/qm73-dealer-settings', args);
+  const result = spawnSync(command, commandArgs, {
     input,
     env: { ...process.env, QM73_DEALER_CONFIG_DIR: configDir },
     encoding: 'utf8',
@@ -22,9 +27,10 @@ function settingsTool(configDir, args, input) {
 
 // Starts a stand-in program and waits for the line with its address. What it received
 // (the JSON of each "received: " line it prints) is pushed onto received.
-function startStandin(configDir, program, port, children, received) {
+function startStandin(programs, configDir, program, port, children, received) {
   return new Promise((resolve, reject) => {
-    const child = spawn(join(buildDir, 'tools/standin', program), ['--port', String(port)], {
+    const { command, args } = programs(`tools/standin/${program}`, ['--port', String(port)]);
+    const child = spawn(command, args, {
       env: { ...process.env, QM73_DEALER_CONFIG_DIR: configDir },
       stdio: ['ignore', 'pipe', 'inherit'],
     });
@@ -40,32 +46,33 @@ function startStandin(configDir, program, port, children, received) {
 
 // Resolves with stop(), which ends both stand-ins and removes the configuration, the
 // lists of what they received as it arrives (issued, the issuing requests' JSON bodies,
-// and printed, the print forms' fields), and setLargeOrderAmount.
-export async function startStandins() {
+// and printed, the print forms' fields), and setLargeOrderAmount. programs starts the
+// build's programs (linuxPrograms unless given).
+export async function startStandins(programs = linuxPrograms) {
   const configDir = mkdtempSync(join(tmpdir(), 'qm73-e2e-config-'));
   const children = [];
   const [issued, printed] = [[], []];
   const [issuingPort, printPort] = [await freePort(), await freePort()];
-  settingsTool(configDir, ['set', 'apiCipherKey'], randomBytes(16).toString('hex'));
-  settingsTool(configDir, ['set', 'access_token'], randomBytes(24).toString('hex'));
-  settingsTool(configDir, ['set', 'apiUrl', `http://127.0.0.1:${issuingPort}/qrcodeapi`]);
-  settingsTool(configDir, [
+  settingsTool(programs, configDir, ['set', 'apiCipherKey'], randomBytes(16).toString('hex'));
+  settingsTool(programs, configDir, ['set', 'access_token'], randomBytes(24).toString('hex'));
+  settingsTool(programs, configDir, ['set', 'apiUrl', `http://127.0.0.1:${issuingPort}/qrcodeapi`]);
+  settingsTool(programs, configDir, [
     'set',
     'printServiceUrl',
     `http://127.0.0.1:${printPort}/wp-content/plugins/qm73-lottoQRCode/getQRCode_V4.php`,
   ]);
   // The stories sell without the large-order question, except those about it.
-  settingsTool(configDir, ['set', 'largeOrderAmount', '0']);
-  await startStandin(configDir, 'qm73-issuing-standin', issuingPort, children, issued);
-  await startStandin(configDir, 'qm73-print-standin', printPort, children, printed);
-  process.env.QM73_DEALER_CONFIG_DIR = configDir; // the development server reads it
+  settingsTool(programs, configDir, ['set', 'largeOrderAmount', '0']);
+  await startStandin(programs, configDir, 'qm73-issuing-standin', issuingPort, children, issued);
+  await startStandin(programs, configDir, 'qm73-print-standin', printPort, children, printed);
+  process.env.QM73_DEALER_CONFIG_DIR = configDir; // the program under test reads it
   return {
     issued,
     printed,
     // The amount above which an order asks first; the development server reads it at
     // each order.
     setLargeOrderAmount(amount) {
-      settingsTool(configDir, ['set', 'largeOrderAmount', String(amount)]);
+      settingsTool(programs, configDir, ['set', 'largeOrderAmount', String(amount)]);
     },
     stop() {
       for (const child of children) child.kill();

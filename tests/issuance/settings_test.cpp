@@ -74,11 +74,32 @@ TEST(ServiceSettings, TheLargeOrderAmountIsWholeYuanWithinRange) {
   const Case cases[] = {{"0", true},   {"35000", true}, {"100000000", true}, {"100000001", false}, {"", false},
                         {"-1", false}, {"1.5", false},  {"2e4", false},      {" 300", false}};
   for (const auto& c : cases) {
-    EXPECT_EQ(saveLargeOrderAmount(config.path(), c.typed).has_value(), c.saved) << c.typed;
+    EXPECT_EQ(saveNumberSetting(config.path(), kLargeOrderAmountName, c.typed).has_value(), c.saved) << c.typed;
   }
   EXPECT_EQ(loadServiceSettings(config.path())->largeOrderAmount, 100000000u) << "the last amount saved";
   ASSERT_TRUE(clearSetting(config.path(), kLargeOrderAmountName));
   EXPECT_EQ(loadServiceSettings(config.path())->largeOrderAmount, 20000u);
+}
+
+TEST(ServiceSettings, TheJournalKeepsAtLeastOneDay) {
+  const TempDirectory config;
+  EXPECT_EQ(loadServiceSettings(config.path())->journalKeepDays, 30u) << "the default";
+  struct Case {
+    const char* typed;
+    bool saved;
+  };
+  const Case cases[] = {{"0", false}, {"1", true}, {"3651", false}, {"7 ", false}, {"3650", true}, {"90", true}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(saveNumberSetting(config.path(), kJournalKeepDaysName, c.typed).has_value(), c.saved) << c.typed;
+  }
+  EXPECT_EQ(loadServiceSettings(config.path())->journalKeepDays, 90u) << "the last count saved";
+  EXPECT_EQ(configuredJournalKeepDays(), 30u) << "another directory's settings";
+  {
+    const ScopedEnvironment chosen("QM73_DEALER_CONFIG_DIR", config.path().string().c_str());
+    EXPECT_EQ(configuredJournalKeepDays(), 90u);
+    std::ofstream(serviceSettingsFile(config.path())) << R"({"journalKeepDays":0})";
+    EXPECT_EQ(configuredJournalKeepDays(), 30u) << "a damaged file keeps the default";
+  }
 }
 
 TEST(ServiceSettings, RefusesUnsafeOrMalformedAddresses) {

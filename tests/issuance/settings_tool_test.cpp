@@ -34,6 +34,7 @@ TEST_F(SettingsToolTest, SetsAddressesAndSecretsAndShowsOnlyWhetherSecretsAreSet
   EXPECT_EQ(run({"set", "apiCipherKey"}, "00112233445566778899AABBCCDDEEFF\n").status, 0);
   EXPECT_EQ(run({"set", "access_token"}, "operator-token-7\r\n").status, 0);
   EXPECT_EQ(run({"set", "largeOrderAmount", "50000"}).status, 0);
+  EXPECT_EQ(run({"set", "journalKeepDays", "7"}).status, 0);
 
   EXPECT_EQ(loadServiceSettings(config_.path())->apiUrl, "https://issuer.example.com/qrcodeapi");
   EXPECT_EQ(secrets_.read("apiCipherKey").value(), std::optional<std::string>("00112233445566778899aabbccddeeff"));
@@ -43,6 +44,7 @@ TEST_F(SettingsToolTest, SetsAddressesAndSecretsAndShowsOnlyWhetherSecretsAreSet
   EXPECT_EQ(shown.status, 0);
   EXPECT_NE(shown.out.find("apiUrl：https://issuer.example.com/qrcodeapi"), std::string::npos) << shown.out;
   EXPECT_NE(shown.out.find("largeOrderAmount：50000"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find("journalKeepDays：7"), std::string::npos) << shown.out;
   EXPECT_NE(shown.out.find("apiCipherKey：已設定"), std::string::npos) << shown.out;
   EXPECT_NE(shown.out.find("access_token：已設定"), std::string::npos) << shown.out;
   EXPECT_EQ(shown.out.find("aabbcc"), std::string::npos);
@@ -71,6 +73,7 @@ TEST_F(SettingsToolTest, RefusesWhatWouldBeUnsafeOrWrong) {
       {{"set", "access_token"}, "token\x01X-Injected: 1\n", 1},
       {{"set", "colour", "red"}, "", 1},
       {{"set", "largeOrderAmount", "兩萬"}, "", 1},
+      {{"set", "journalKeepDays", "0"}, "", 1},
       {{"clear", "colour"}, "", 1},
       {{"frobnicate"}, "", 2},
       {{}, "", 2},

@@ -21,7 +21,7 @@ const AssetStore kNoAssets{std::span<const AssetEntry>()};
 class HomePageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    registerAppCommands(table_, ui_, documents_, kNoAssets);
+    registerAppCommands(table_, ui_, documents_, kNoAssets, kDevServerJournalFile);
     const auto opened = call(table_, "screen.open", {{"screen", "home"}});
     ASSERT_TRUE(opened) << opened.error().message;
     id_ = opened->at("id").get<ScreenId>();
@@ -193,7 +193,7 @@ TEST(PackageScreens, ShowTheirTitleForTheGameOfTheirRoute) {
   testing::ManualDispatcher ui;
   TemporaryDocuments documents;
   CommandTable table;
-  registerAppCommands(table, ui, documents, kNoAssets);
+  registerAppCommands(table, ui, documents, kNoAssets, kDevServerJournalFile);
   struct Case {
     const char* screen;
     const char* lottoType;
@@ -220,7 +220,7 @@ TEST(AppReady, AnswersNullForTheScreenThatWasDrawn) {
   testing::ManualDispatcher ui;
   TemporaryDocuments documents;
   CommandTable table;
-  registerAppCommands(table, ui, documents, kNoAssets);
+  registerAppCommands(table, ui, documents, kNoAssets, kDevServerJournalFile);
   EXPECT_EQ(call(table, "app.ready", {{"screen", "home"}}), Json(nullptr));
   EXPECT_EQ(call(table, "app.ready", Json::object()).error().code, error_code::kBadArguments);
 }

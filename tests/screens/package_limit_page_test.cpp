@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "model/list_ops.h"
 #include "package_screen_test.h"
@@ -186,11 +187,12 @@ TEST_F(PackageLimitPageTest, EveryLineHoldsTheRequiredNumbersAndFourOfTheOthers)
   const auto order = package();
   ASSERT_EQ(order.draws.size(), 15u);
   std::set<Numbers> lines;
-  for (auto line : order.draws) {
+  for (const auto& line : order.draws) {
     EXPECT_TRUE(std::ranges::find(line.numbers, 3) != line.numbers.end());
     EXPECT_TRUE(std::ranges::find(line.numbers, 44) != line.numbers.end());
-    std::ranges::sort(line.numbers);
-    lines.insert(line.numbers);
+    auto numbers = line.numbers;
+    std::ranges::sort(numbers);
+    lines.insert(std::move(numbers));
   }
   EXPECT_EQ(lines.size(), 15u) << "all C(6, 4) lines, each once";
 }

@@ -150,7 +150,7 @@ TEST(OrderHandOver, KeepsOnlyTheNewestOrdersWaiting) {
 TEST(OrderSender, AnOrderDroppedUnopenedIsOpenNoMore) {
   auto orders = std::make_shared<OrderHandOver>();
   OrderSender sender(orders);
-  sender.handOver(order("649", 1, {line({1, 2, 3, 4, 5, 6})}));
+  sender.handOver(order("649", 1, {line({1, 2, 3, 4, 5, 6})}), "系統投注");
   for (std::size_t more = 1; more < OrderHandOver::kMostWaiting; ++more) {
     orders->handOver(order("649", 1, {line({1, 2, 3, 4, 5, 6})}));
   }

@@ -15,6 +15,7 @@
 #include "issuance/print_document.h"
 #include "manual_dispatcher.h"
 #include "qr/qrcode_image.h"
+#include "screens/order_journal_page.h"
 #include "screens/screen_registry.h"
 
 namespace qm73 {
@@ -52,11 +53,15 @@ class QrcodeResultPageTest : public ::testing::Test {
              published_[address] = {std::move(contentType), std::move(bytes)};
              return address;
            },
-           []() -> std::expected<std::string, std::string> { return kPrintUrl; }},
+           []() -> std::expected<std::string, std::string> { return kPrintUrl; }, journal_},
           std::move(updater));
       if (screen) opened_ = static_cast<QrcodeResultPage*>(screen->get());
       return screen;
     });
+    registry->addKind("order-journal",
+                      [this](const Json&, ScreenUpdater) -> std::expected<std::unique_ptr<Screen>, BridgeError> {
+                        return std::make_unique<OrderJournalPage>(journal_, orders_);
+                      });
     registry_ = registry;
     registerScreenCommands(table_, std::move(registry));
   }
@@ -110,6 +115,9 @@ class QrcodeResultPageTest : public ::testing::Test {
   // The print hand-off documents the screen published, by address.
   std::map<std::string, std::pair<std::string, std::string>> published_;
   std::shared_ptr<OrderHandOver> orders_ = std::make_shared<OrderHandOver>();
+  testing::TempDirectory journalDirectory_;
+  std::shared_ptr<JournalKeeping> journal_ = std::make_shared<JournalKeeping>(
+      OrderJournal::open(journalDirectory_.path() / "journal.sqlite3", [](const std::string&) {}));
   CommandTable table_;
   std::shared_ptr<ScreenRegistry> registry_;
   QrcodeResultPage* opened_ = nullptr;
@@ -288,7 +296,7 @@ TEST_F(QrcodeResultPageTest, ThePackageScreensOrderIsOpenUntilItsResultScreenClo
   const auto openOn = [this](const Json& handedOver) {
     return call(table_, "screen.open", {{"screen", "qrcode-result"}, {"args", {{"order", handedOver["order"]}}}});
   };
-  const auto opened = openOn(sender.handOver(unsortedOrder649(3)));
+  const auto opened = openOn(sender.handOver(unsortedOrder649(3), "系統投注"));
   ASSERT_TRUE(opened) << opened.error().message;
   EXPECT_TRUE(sender.orderOpen()) << "while the result screen is open";
   ASSERT_TRUE(call(table_, "screen.close", {{"id", opened->at("id")}}));
@@ -296,8 +304,73 @@ TEST_F(QrcodeResultPageTest, ThePackageScreensOrderIsOpenUntilItsResultScreenClo
 
   auto faulty = unsortedOrder649(3);
   faulty.draws[0].numbers[0] = 50;
-  ASSERT_FALSE(openOn(sender.handOver(std::move(faulty))));
+  ASSERT_FALSE(openOn(sender.handOver(std::move(faulty), "系統投注")));
   EXPECT_FALSE(sender.orderOpen()) << "once the result screen has refused it";
+}
+
+std::vector<std::string> payloadsOf(const std::vector<QrcodePage>& pages) {
+  std::vector<std::string> payloads;
+  for (const auto& page : pages) payloads.push_back(page.qrcode);
+  return payloads;
+}
+
+TEST_F(QrcodeResultPageTest, AnIssuedOrderIsKeptBeforeItsPagesShowAndReopensWithoutARequest) {
+  const auto handedOver = orders_->handOver(TakenOrder{unsortedOrder649(25), nullptr, "隨意包牌", std::nullopt});
+  const auto opened =
+      call(table_, "screen.open", {{"screen", "qrcode-result"}, {"args", {{"order", handedOver["order"]}}}});
+  ASSERT_TRUE(opened);
+  const auto issued = *opened;
+  // The update that brings the answer keeps the order: the view learns of the pages only
+  // after it.
+  while (!opened_->journalId()) ui_.runPending();
+  EXPECT_TRUE(opened_->loading()) << "kept before the first page shows";
+  const auto shown = awaitIdle(issued);
+  const auto issuedPayloads = payloadsOf(opened_->qrcodePages());
+  const auto issuedDraws = opened_->draws();
+  ASSERT_TRUE(send(shown, {{"op", "print"}}).contains("effects"));
+  ASSERT_TRUE(call(table_, "screen.close", {{"id", shown["id"]}}));
+
+  const auto list = call(table_, "screen.open", {{"screen", "order-journal"}, {"args", Json::object()}});
+  ASSERT_TRUE(list);
+  const auto& listed = list->at("view")["orders"];
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0]["method"], "隨意包牌");
+  EXPECT_EQ(listed[0]["game"], "大樂透");
+  EXPECT_EQ(listed[0]["totals"], "25注 1期 共1250元");
+  EXPECT_EQ(listed[0]["printed"], "已列印");
+  const auto reopening = send(*list, {{"op", "reopen"}, {"id", listed[0]["id"]}});
+  ASSERT_EQ(reopening["effects"].size(), 1u) << reopening;
+  ASSERT_EQ(reopening["effects"][0]["kind"], "openResult");
+  EXPECT_EQ(send(*list, {{"op", "reopen"}, {"id", listed[0]["id"]}})["effects"], Json::array())
+      << "one reopened order at a time";
+
+  const auto reopened = call(table_, "screen.open",
+                             {{"screen", "qrcode-result"}, {"args", {{"order", reopening["effects"][0]["order"]}}}});
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(reopened->at("effects"), Json::array());
+  const auto again = awaitIdle(*reopened);
+  EXPECT_EQ(payloadsOf(opened_->qrcodePages()), issuedPayloads);
+  EXPECT_EQ(opened_->draws(), issuedDraws);
+  EXPECT_EQ(again["view"]["heading"]["text"], "球號( 25注 1期 共1250元 )");
+  EXPECT_EQ(standin_.received().size(), 1u) << "no new request";
+  ASSERT_TRUE(send(again, {{"op", "print"}}).contains("effects"));
+  const auto kept = (*journal_->journal())->entriesOn(list->at("view")["day"]["value"].get<std::string>());
+  ASSERT_TRUE(kept && kept->size() == 1u);
+  EXPECT_EQ(kept->front().printCount, 2u) << "the reprint is counted";
+}
+
+TEST_F(QrcodeResultPageTest, AJournalThatIsNotKeptSaysSoOnceAndTheSaleGoesOn) {
+  journal_ = std::make_shared<JournalKeeping>(std::unexpected(std::string("無法開啟今日紀錄：磁碟已滿")));
+  // The first change after opening is the issuing service's answer, with its effects.
+  const auto first = awaitChange(open(unsortedOrder649(3)));
+  EXPECT_EQ(first["effects"], Json::parse(R"([{"kind":"log","line":"無法開啟今日紀錄：磁碟已滿"},
+      {"kind":"toast","message":"今日紀錄無法保存，訂單照常出票，但不會留下紀錄","duration":2000}])"));
+  EXPECT_FALSE(awaitIdle(first)["view"]["loading"]) << "the pages show";
+  EXPECT_FALSE(opened_->journalId());
+  const auto second = awaitChange(open(unsortedOrder649(3)));
+  EXPECT_EQ(second["effects"], Json::parse(R"([{"kind":"log","line":"無法開啟今日紀錄：磁碟已滿"}])"))
+      << "the toast comes once";
+  EXPECT_EQ(send(awaitIdle(second), {{"op", "print"}})["effects"][0]["kind"], "openWindow");
 }
 
 }  // namespace

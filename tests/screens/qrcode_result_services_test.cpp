@@ -21,7 +21,7 @@ TEST(QrcodeResultServices, FollowTheSettingsFileWithoutARestart) {
   testing::ManualDispatcher ui;
   TemporaryDocuments documents;
   std::ofstream(serviceSettingsFile(config)) << "{ not json";
-  const auto services = openQrcodeResultServices(ui, documents);
+  const auto services = openQrcodeResultServices(ui, documents, openJournalKeeping("journal.sqlite3"));
 
   const auto issue = [&services, &ui] {
     std::optional<ApiResult> settled;

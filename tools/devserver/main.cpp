@@ -20,7 +20,7 @@ int main() {
   qm73::TemporaryDocuments documents;  // before the commands, whose screens publish into it
   qm73::CommandTable commands;
   const qm73::AssetStore assets;
-  qm73::registerAppCommands(commands, ui, documents, assets);
+  qm73::registerAppCommands(commands, ui, documents, assets, qm73::kDevServerJournalFile);
   qm73::DevServer server(commands, ui, assets, documents);
   if (!server.bind(*port)) {
     std::cerr << "cannot listen on 127.0.0.1:" << *port << " (is another server running there?)\n";

@@ -17,6 +17,7 @@ constexpr const char* kUsage =
     "用法：qm73-dealer-settings show\n"
     "      qm73-dealer-settings set apiUrl|printServiceUrl URL\n"
     "      qm73-dealer-settings set largeOrderAmount 元   （超過此金額的訂單先詢問；0 為不詢問）\n"
+    "      qm73-dealer-settings set journalKeepDays 天數   （今日紀錄保留的天數，預設 30）\n"
     "      qm73-dealer-settings set apiCipherKey|access_token   （由標準輸入讀取）\n"
     "      qm73-dealer-settings clear NAME\n";
 
@@ -71,7 +72,8 @@ int show(const ConfigLocation& location, SecretStore& secrets, std::ostream& out
   out << "設定目錄：" << location.directory.string() << "\n"
       << kApiUrlName << "：" << settings->apiUrl << "\n"
       << kPrintServiceUrlName << "：" << settings->printServiceUrl << "\n"
-      << kLargeOrderAmountName << "：" << settings->largeOrderAmount << "\n";
+      << kLargeOrderAmountName << "：" << settings->largeOrderAmount << "\n"
+      << kJournalKeepDaysName << "：" << settings->journalKeepDays << "\n";
   for (const auto name : {kApiCipherKeyName, kAccessTokenName}) {
     const auto value = secrets.read(name);
     if (!value) return fail(err, value.error());
@@ -90,8 +92,8 @@ int set(const ConfigLocation& location, SecretStore& secrets, std::span<const st
     return setSecret(secrets, name, in, err, interactive);
   }
   if (rest.size() != 2) return usage(err);
-  const auto saved = name == kLargeOrderAmountName ? saveLargeOrderAmount(location.directory, rest[1])
-                                                   : saveAddressSetting(location.directory, name, rest[1]);
+  const auto saved = isNumberSetting(name) ? saveNumberSetting(location.directory, name, rest[1])
+                                           : saveAddressSetting(location.directory, name, rest[1]);
   if (!saved) return fail(err, saved.error());
   return 0;
 }

@@ -28,6 +28,7 @@ const ROUTES = [
     component: 'app-package-groups',
     load: () => import('./views/package_groups_page.js'),
   },
+  { url: '/order-journal', component: 'app-order-journal', load: () => import('./views/order_journal_page.js') },
 ];
 
 // The outlet asks for a screen by its element name; its module is loaded on first use.

@@ -61,13 +61,14 @@ async function invokeOverHttp(command, args) {
   throw new BridgeError(body?.code ?? 'http', body?.message ?? `HTTP status ${response.status}`);
 }
 
-// Opens url in the print window of id (a new tab in a browser); the host decides its
-// label and size. Completes once it is open and fails with the host's error when it
+// Opens url in the print window of id; the desktop host decides its label and size, a
+// browser opens it as a window of the print window's size (the Windows program's Edge
+// window among them). Completes once it is open and fails with the host's error when it
 // cannot be.
 export async function openWindow(id, url, title) {
   diagnostic('openWindow', title);
   if (getPlatform() === 'Browser') {
-    window.open(url, '_blank');
+    window.open(url, '_blank', 'popup,width=800,height=600');
     return;
   }
   await invoke('window.open', { id, url, title });

@@ -1,5 +1,7 @@
 // HomePage's view: the game selector and the package tiles, as the model lays them out.
 
+import { defineCustomElement as defineButton } from '@ionic/core/components/ion-button.js';
+import { defineCustomElement as defineButtons } from '@ionic/core/components/ion-buttons.js';
 import { defineCustomElement as defineContent } from '@ionic/core/components/ion-content.js';
 import { defineCustomElement as defineFooter } from '@ionic/core/components/ion-footer.js';
 import { defineCustomElement as defineHeader } from '@ionic/core/components/ion-header.js';
@@ -15,6 +17,8 @@ import { invoke } from '../bridge.js';
 import { ScreenView } from '../screen_view.js';
 
 for (const define of [
+  defineButton,
+  defineButtons,
   defineContent,
   defineFooter,
   defineHeader,
@@ -33,7 +37,14 @@ class HomePageView extends ScreenView {
   template(view) {
     return html`
       <ion-header>
-        <ion-toolbar><ion-title>${view.title}</ion-title></ion-toolbar>
+        <ion-toolbar>
+          <ion-title>${view.title}</ion-title>
+          <ion-buttons slot="end">
+            <ion-button class="journal-button" @click=${() => this.send({ op: 'openJournal' })}
+              >${view.journalLabel}</ion-button
+            >
+          </ion-buttons>
+        </ion-toolbar>
       </ion-header>
       <ion-content class="bg-image">
         <h1 class="home-heading">${view.heading}</h1>

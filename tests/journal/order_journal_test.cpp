@@ -1,0 +1,161 @@
+// The journal against real SQLite files in a private directory: what goes in comes back,
+// days are the counter's local days, old days leave, and a damaged or unreachable file is
+// handled as the counter needs.
+
+#include "journal/order_journal.h"
+
+#include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include <fstream>
+
+#include "../issuance/temp_directory.h"
+
+namespace qm73 {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::TempDirectory;
+
+JournalOrder order638() {
+  return {
+      .lottoType = "638",
+      .packageMethod = "大全餐",
+      .multiperiod = 2,
+      .subtype = std::nullopt,
+      .multiplier = std::nullopt,
+      .isSystem = false,
+      .draws = {{{1, 2, 3, 4, 5, 6}, std::vector{1}, std::nullopt}, {{1, 2, 3, 4, 5, 7}, std::vector{8}, std::nullopt}},
+      .payloads = {"QM73|638|2|2|010203040506:01,010203040507:08"},
+      .bets = 2,
+      .price = 400};
+}
+
+JournalOrder order5392() {
+  return {.lottoType = "5392",
+          .packageMethod = "系統投注",
+          .multiperiod = 1,
+          .subtype = 3,
+          .multiplier = 4,
+          .isSystem = true,
+          .draws = {{{1, 2, 3, 4}, std::nullopt, std::nullopt}},
+          .payloads = {"QM73|5392|1|1|01020304"},
+          .bets = 4,
+          .price = 400};
+}
+
+class OrderJournalTest : public ::testing::Test {
+ protected:
+  std::expected<OrderJournal, std::string> open() {
+    return OrderJournal::open(file_, [this](const std::string& line) { log_.push_back(line); });
+  }
+
+  TempDirectory directory_;
+  std::filesystem::path file_ = directory_.path() / "journal.sqlite3";
+  std::vector<std::string> log_;
+  JournalClock::time_point now_ = JournalClock::now();
+};
+
+TEST_F(OrderJournalTest, KeepsOrdersAndListsADayNewestFirst) {
+  auto journal = open();
+  ASSERT_TRUE(journal) << journal.error();
+  const auto older = journal->record(order638(), now_ - 1min);
+  const auto newer = journal->record(order5392(), now_);
+  ASSERT_TRUE(older && newer);
+  ASSERT_TRUE(journal->countPrint(*older));
+
+  const auto found = journal->find(*older);
+  ASSERT_TRUE(found && *found);
+  const auto& kept = **found;
+  EXPECT_EQ(kept.draws, order638().draws);
+  EXPECT_EQ(kept.payloads, order638().payloads);
+  EXPECT_EQ(kept.packageMethod, "大全餐");
+  EXPECT_EQ(kept.multiperiod, 2);
+  EXPECT_FALSE(kept.subtype);
+  const auto system = journal->find(*newer);
+  ASSERT_TRUE(system && *system);
+  EXPECT_EQ((*system)->subtype, 3);
+  EXPECT_EQ((*system)->multiplier, 4);
+  EXPECT_TRUE((*system)->isSystem);
+  const auto missing = journal->find(*newer + 100);
+  EXPECT_TRUE(missing && !*missing) << "no such order";
+
+  const auto today = journal->dayOf(now_);
+  ASSERT_TRUE(today);
+  const auto entries = journal->entriesOn(*today);
+  ASSERT_TRUE(entries);
+  ASSERT_EQ(entries->size(), 2u);
+  EXPECT_EQ((*entries)[0].id, *newer);
+  EXPECT_EQ((*entries)[0].printCount, 0u);
+  EXPECT_EQ((*entries)[1].id, *older);
+  EXPECT_EQ((*entries)[1].printCount, 1u);
+  EXPECT_EQ((*entries)[1].price, 400u);
+  EXPECT_EQ((*entries)[1].time.size(), 8u) << (*entries)[1].time;
+  EXPECT_EQ(journal->days(), std::vector{*today});
+}
+
+TEST_F(OrderJournalTest, RemovesTheDaysBeyondTheKeepingDays) {
+  auto journal = open();
+  ASSERT_TRUE(journal) << journal.error();
+  for (const int daysAgo : {0, 1, 30, 31, 45}) ASSERT_TRUE(journal->record(order638(), now_ - daysAgo * 24h));
+  EXPECT_EQ(journal->removeOlderThan(30, now_), 2u);
+  const auto days = journal->days();
+  ASSERT_TRUE(days);
+  ASSERT_EQ(days->size(), 3u);
+  EXPECT_EQ(days->front(), journal->dayOf(now_));
+  EXPECT_EQ(days->back(), journal->dayOf(now_ - 30 * 24h)) << "the thirtieth day back stays";
+  EXPECT_EQ(journal->removeOlderThan(1, now_), 1u);
+}
+
+TEST_F(OrderJournalTest, SurvivesReopeningAndIsTheUsersAlone) {
+  JournalOrderId id = 0;
+  {
+    auto journal = open();
+    ASSERT_TRUE(journal) << journal.error();
+    id = journal->record(order638(), now_).value();
+  }
+  auto reopened = open();
+  ASSERT_TRUE(reopened) << reopened.error();
+  const auto found = reopened->find(id);
+  ASSERT_TRUE(found && *found);
+  EXPECT_EQ((*found)->payloads, order638().payloads);
+  EXPECT_TRUE(log_.empty());
+#ifndef _WIN32
+  for (const char* part : {"", "-wal"}) {
+    struct stat status {};
+    ASSERT_EQ(::stat((file_.string() + part).c_str(), &status), 0) << part;
+    EXPECT_EQ(status.st_mode & 0777, 0600u) << part;
+  }
+#endif
+}
+
+TEST_F(OrderJournalTest, ADamagedFileIsMovedAsideAndANewJournalStarted) {
+  const std::string damage(8192, '\x5a');
+  std::ofstream(file_, std::ios::binary) << damage;
+  auto journal = open();
+  ASSERT_TRUE(journal) << journal.error();
+  ASSERT_EQ(log_.size(), 1u);
+  EXPECT_NE(log_[0].find("已損壞"), std::string::npos) << log_[0];
+  std::vector<std::filesystem::path> aside;
+  for (const auto& entry : std::filesystem::directory_iterator(directory_.path())) {
+    if (entry.path().filename().string().starts_with("journal.sqlite3.damaged-")) aside.push_back(entry.path());
+  }
+  ASSERT_EQ(aside.size(), 1u);
+  std::ifstream moved(aside[0], std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(moved), {}), damage) << "kept as it was";
+  EXPECT_TRUE(journal->record(order638(), now_)) << "the new journal keeps orders";
+}
+
+TEST_F(OrderJournalTest, AFolderThatCannotHoldTheFileFailsWithItsName) {
+  std::ofstream(directory_.path() / "not-a-folder") << "";
+  const auto journal = OrderJournal::open(directory_.path() / "not-a-folder" / "journal.sqlite3",
+                                          [this](const std::string& line) { log_.push_back(line); });
+  ASSERT_FALSE(journal);
+  EXPECT_NE(journal.error().find("not-a-folder"), std::string::npos) << journal.error();
+  EXPECT_TRUE(log_.empty());
+}
+
+}  // namespace
+}  // namespace qm73
