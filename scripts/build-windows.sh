@@ -139,4 +139,7 @@ trap '"$WINESERVER" -k 2>/dev/null || true' EXIT
 # The prefix's own services start with its first program and live as long as the server.
 # Started here, they hold no test's output open (ctest would wait for it to close).
 "$WINE64" wineboot </dev/null >/dev/null 2>&1
-ctest --test-dir "$BUILD_DIR/qm73" -j"$JOBS" --output-on-failure "$@"
+# A test that fails is run once more: now and then a Wine process ends before its program
+# has printed a line (a test failed so in 0.02 s with no output, and passed alone); a
+# fault of the program fails both times.
+ctest --test-dir "$BUILD_DIR/qm73" -j"$JOBS" --output-on-failure --repeat until-pass:2 "$@"
