@@ -6,49 +6,26 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { clickAndNoteTheTime, firstPageVisible, timingLine } from './first_page_timing.mjs';
 import { screenshot } from './harness.mjs';
-import { ballOf, chooseOption, expectOneOrderPerTap } from './package_screens.mjs';
+import {
+  closePicker,
+  fillGroups,
+  GROUPS,
+  openGroups as openGroupsOf,
+  openPicker,
+  PICKER,
+  pickerBall,
+} from './group_picker.mjs';
+import { chooseOption, expectOneOrderPerTap } from './package_screens.mjs';
 import { withStandinsAndSession } from './standins.mjs';
 
-const SCREEN = 'app-package-groups';
-// While open, the dialog stands over every screen, outside the screen's own element.
-const PICKER = 'ion-modal.group-picker-modal';
+const SCREEN = GROUPS;
 const RESULT = 'app-qrcode-result';
 const started = withStandinsAndSession();
 
-async function openGroups(lottoType) {
-  const page = await started.session.openPage(`/package-groups/${lottoType}`);
-  await page.waitForSelector(`${SCREEN} .group-row`);
-  return page;
-}
-
-const ball = (number, zone2 = false) => ballOf(PICKER, number, zone2);
+const openGroups = (lottoType) => openGroupsOf(started.session, lottoType);
+const ball = pickerBall;
 const texts = (page, selector) => page.$$eval(selector, (nodes) => nodes.map((node) => node.textContent.trim()));
 const rowNumbers = (page) => texts(page, `${SCREEN} .group-row .group-numbers`);
-
-async function openPicker(page, group) {
-  await page.click(`${SCREEN} .group-row[data-group="${group}"]`);
-  await page.waitForSelector(`${PICKER} .picker-ok`, { state: 'visible' });
-}
-
-// In the open picker: each list's numbers into the group of its position.
-async function fillGroups(page, groups) {
-  for (const [group, numbers] of groups.entries()) {
-    await page.click(`${PICKER} .group-segment ion-segment-button[value="${group}"]`);
-    await page.waitForFunction(
-      ([picker, value]) => document.querySelector(`${picker} .group-segment`).value === value,
-      [PICKER, String(group)],
-    );
-    for (const number of numbers) {
-      await page.click(ball(number));
-      await page.waitForSelector(`${ball(number)}.col${group + 1}`);
-    }
-  }
-}
-
-async function closePicker(page, button) {
-  await page.click(`${PICKER} ${button}`);
-  await page.waitForSelector(`${PICKER} .picker-ok`, { state: 'hidden' });
-}
 
 async function packageAndReadHeading(page, label) {
   await page.waitForFunction(
