@@ -230,12 +230,22 @@ test('the largest order shows its first page', async () => {
   );
   await page.waitForTimeout(1000); // drawing goes on meanwhile
   assert.deepEqual(await page.evaluate(() => window.slidesShown), [1]);
-  // A far page is drawn once it is chosen.
+  // A far page is drawn once it is chosen, and the slider holds only it and its neighbours.
   await page.$eval(`${RESULT} .page-button[value="100"]`, (button) => button.click());
-  await page.waitForFunction((result) => {
-    const slide = document.querySelectorAll(`${result} .swiper-slide`)[100];
-    return slide.querySelector('.draw-lines .text-row')?.textContent.startsWith('1001: ');
-  }, RESULT);
-  assert.equal((await texts(page, `${RESULT} .swiper-slide:nth-child(101) .page-position`))[0], '第101頁，共294頁');
+  const farSlide = `${RESULT} .swiper-slide[data-swiper-slide-index="100"]`;
+  await page.waitForFunction(
+    (slide) => document.querySelector(`${slide} .draw-lines .text-row`)?.textContent.startsWith('1001: '),
+    farSlide,
+  );
+  assert.equal((await texts(page, `${farSlide} .page-position`))[0], '第101頁，共294頁');
+  assert.deepEqual(
+    await page.$$eval(`${RESULT} .swiper-slide`, (slides) => slides.map((slide) => slide.dataset.swiperSlideIndex)),
+    ['99', '100', '101'],
+  );
+  const shownAt = await page.$eval(
+    farSlide,
+    (slide) => slide.getBoundingClientRect().left - slide.closest('.page-slider').getBoundingClientRect().left,
+  );
+  assert.ok(Math.abs(shownAt) <= 1, `the chosen page fills the slider (${shownAt} pixels off)`);
   await page.close();
 });

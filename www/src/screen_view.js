@@ -25,6 +25,7 @@ export class ScreenView extends HTMLElement {
   #onceUnderWay = null; // the last sendOnce, until its effects have run
   #drawn = Promise.withResolvers();
   #hasDrawn = false;
+  #view = null; // the view JSON last drawn
 
   // The model's inputs; route parameters arrive as properties before the view connects.
   screenArgs() {
@@ -56,6 +57,12 @@ export class ScreenView extends HTMLElement {
   // Called after every drawing, before the effects run: for widgets moved by calls rather
   // than by attributes, such as a slider's current slide.
   afterRender(/* view */) {}
+
+  // Draws the last view JSON again, for a change that is the view's own and not the
+  // model's, such as a slider that moved on to other slides.
+  redraw() {
+    if (this.#view) render(this.template(this.#view), this);
+  }
 
   // Called once, when the view has left the page for good: for widgets that must be
   // taken down, such as a slider's listeners.
@@ -117,6 +124,7 @@ export class ScreenView extends HTMLElement {
   async #apply(answer) {
     if (this.#closed || answer.version < this.#version) return;
     this.#version = answer.version;
+    this.#view = answer.view;
     render(this.template(answer.view), this);
     this.#firstDraw();
     await this.afterRender(answer.view);
@@ -153,6 +161,7 @@ export class ScreenView extends HTMLElement {
   // view JSON it was made from goes too.
   #release() {
     for (const image of this.querySelectorAll('img')) image.removeAttribute('src');
+    this.#view = null;
     render(nothing, this);
   }
 

@@ -1,6 +1,7 @@
 // QrcodeResultPage's view, shown as a modal dialog over the screen that opened it: the
 // pages with their QR symbols, the page selector and the swipeable slider kept in step
-// with the model's pageIndex, "列印" and "關閉".
+// with the model's pageIndex, "列印" and "關閉". The slider holds only the slides near the
+// current page, so an order of hundreds of pages shows its first as fast as one of two.
 
 import { defineCustomElement as defineButton } from '@ionic/core/components/ion-button.js';
 import { defineCustomElement as defineButtons } from '@ionic/core/components/ion-buttons.js';
@@ -11,8 +12,11 @@ import { defineCustomElement as defineLabel } from '@ionic/core/components/ion-l
 import { defineCustomElement as defineTitle } from '@ionic/core/components/ion-title.js';
 import { defineCustomElement as defineToolbar } from '@ionic/core/components/ion-toolbar.js';
 import { html, nothing } from 'lit-html';
+import { repeat } from 'lit-html/directives/repeat.js';
+import { styleMap } from 'lit-html/directives/style-map.js';
 import { unsafeStatic, html as staticHtml } from 'lit-html/static.js';
 import Swiper from 'swiper';
+import { Virtual } from 'swiper/modules';
 import { runEffects } from '../effects.js';
 import { progressOverlay } from '../progress_overlay.js';
 import { ScreenView } from '../screen_view.js';
@@ -38,9 +42,11 @@ class QrcodeResultView extends ScreenView {
   #pagesShown = false;
   #revealedPage = 0;
   // The slider works on the slides lit-html draws: made once the pages show, told when
-  // their number changes, destroyed with the view.
+  // their number changes, destroyed with the view. It says which pages to draw as slides
+  // (from, to) and how far along its track they stand (offset, in pixels).
   #swiper = null;
   #slideCount = 0;
+  #slidesShown = { from: 0, to: -1, offset: 0 };
   #pageIndex = 0; // the model's, as last drawn
   // While the operator holds the slider, or a page they swiped to is not yet the model's,
   // updates drawn meanwhile (pictures finished in the background) must not move it back.
@@ -93,8 +99,8 @@ class QrcodeResultView extends ScreenView {
     this.closest('ion-modal')?.dismiss();
   }
 
-  // The model sends lines and pictures only for the current page and its neighbours; the
-  // other slides stay empty until the operator comes near them.
+  // The model sends lines and pictures only for the current page and its neighbours, the
+  // same pages the slider asks to be drawn.
   #pageArea(view) {
     return html`
       <div class="page-selector" role="tablist" @click=${(e) => this.#choosePage(e, view)}>
@@ -111,16 +117,24 @@ class QrcodeResultView extends ScreenView {
         )}
       </div>
       <div class="swiper page-slider">
-        <div class="swiper-wrapper">
-          ${view.pages.map(
-            (page) =>
-              html`<div class="swiper-slide">
-                ${page.lines ? this.#slide(view.heading, page, view.hint) : nothing}
-              </div>`,
-          )}
-        </div>
+        <div class="swiper-wrapper">${this.#slides(view)}</div>
       </div>
     `;
+  }
+
+  // Each slide keeps its element while it stays in the window, so its picture is not
+  // loaded again when the operator swipes on.
+  #slides(view) {
+    const { from, to, offset } = this.#slidesShown;
+    const position = styleMap({ left: `${offset}px` });
+    return repeat(
+      view.pages.slice(from, to + 1),
+      (page, shown) => from + shown,
+      (page, shown) =>
+        html`<div class="swiper-slide" data-swiper-slide-index=${from + shown} style=${position}>
+          ${page.lines ? this.#slide(view.heading, page, view.hint) : nothing}
+        </div>`,
+    );
   }
 
   #slide(heading, page, hint) {
@@ -163,14 +177,28 @@ class QrcodeResultView extends ScreenView {
     if (!slider || view.loading) return;
     this.#revealSelectedButton(view.pageIndex);
     if (!this.#swiper) this.#createSlider(slider, view);
-    else if (this.#slideCount !== view.pages.length) this.#swiper.update();
+    else if (this.#slideCount !== view.pages.length) {
+      this.#swiper.virtual.slides = pageIndexes(view.pages.length);
+      this.#swiper.virtual.update(true);
+    }
     this.#slideCount = view.pages.length;
     this.#showModelPage();
   }
 
   #createSlider(slider, view) {
     this.#swiper = new Swiper(slider, {
+      modules: [Virtual],
       initialSlide: view.pageIndex,
+      // The slider draws through this view: it says which slides it needs, and reads them
+      // back once they are drawn.
+      virtual: {
+        enabled: true,
+        slides: pageIndexes(view.pages.length),
+        renderExternal: ({ from, to, offset }) => {
+          this.#slidesShown = { from, to, offset };
+          this.redraw();
+        },
+      },
       on: {
         slideChange: (swiper) => this.#swiped(swiper),
         touchStart: () => {
@@ -205,5 +233,7 @@ class QrcodeResultView extends ScreenView {
     setTimeout(() => modal.classList.remove('qrcode-result-wide'), WIDE_DIALOG_MILLISECONDS);
   }
 }
+
+const pageIndexes = (count) => Array.from({ length: count }, (_, index) => index);
 
 customElements.define('app-qrcode-result', QrcodeResultView);
