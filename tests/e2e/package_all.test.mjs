@@ -217,7 +217,11 @@ test('a run sells the game whose tile was tapped, whatever is tapped as its dial
     for (const line of result.lines) assert.equal(line.split(', ').length, run.lineSize, `${run.tile}: ${line}`);
     assert.equal(issued.length - before, 1, run.tile);
     assert.equal(issued.at(-1).game_type, '649', run.tile);
-    assert.equal(await page.$eval(`${HOME} ion-segment`, (segment) => segment.value), '649', run.tile);
+    // A game tapped as the last dialog closes may show for a moment: the model does not
+    // take it, and its answer puts the selector back.
+    await page.waitForFunction((home) => document.querySelector(`${home} ion-segment`).value === '649', HOME, {
+      timeout: 5000,
+    });
     assert.equal(await page.$('app-package-system'), null, `${run.tile}: no system screen opened`);
     await closeResult(page);
     await page.close();

@@ -11,12 +11,13 @@ defineAlert();
 defineModal();
 defineToast();
 
-// Shows one alert and resolves with the button's role and the inputs' values once it is
-// closed, however it was closed.
+// Shows one alert and resolves with the button's role and the inputs' values as soon as
+// it starts to close, however it was closed: what the answer sends (an order, the next
+// dialog) need not wait for the closing animation.
 async function askInAlert(options) {
   const alert = await alertController.create(options);
   await alert.present();
-  const { role, data } = await alert.onDidDismiss();
+  const { role, data } = await alert.onWillDismiss();
   return { confirmed: role === 'confirm', values: data?.values };
 }
 
