@@ -242,10 +242,11 @@ test('the largest order shows its first page', async () => {
     await page.$$eval(`${RESULT} .swiper-slide`, (slides) => slides.map((slide) => slide.dataset.swiperSlideIndex)),
     ['99', '100', '101'],
   );
-  const shownAt = await page.$eval(
-    farSlide,
-    (slide) => slide.getBoundingClientRect().left - slide.closest('.page-slider').getBoundingClientRect().left,
-  );
-  assert.ok(Math.abs(shownAt) <= 1, `the chosen page fills the slider (${shownAt} pixels off)`);
+  // Once the slider has moved there, the chosen page fills it.
+  await page.waitForFunction((slide) => {
+    const element = document.querySelector(slide);
+    const slider = element.closest('.page-slider').getBoundingClientRect();
+    return Math.abs(element.getBoundingClientRect().left - slider.left) <= 1;
+  }, farSlide);
   await page.close();
 });
