@@ -167,7 +167,7 @@ test('cancel, a tap beside the dialog and Escape each end the run with nothing m
     assert.deepEqual(await waitForDialog(page, '請選擇多期'), { labels: PERIODS, checked: '1期' }, way.name);
     const ops = events.map((event) => event.op).filter((op) => op !== 'selectLottoType');
     assert.deepEqual(ops, ['clickTile', 'packageAllCancel', 'clickTile'], way.name);
-    assert.equal(await page.$('ion-modal'), null, way.name);
+    assert.equal(await page.$('app-qrcode-result'), null, way.name);
     await page.close();
   }
 });

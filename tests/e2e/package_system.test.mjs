@@ -172,7 +172,7 @@ test('an order the result screen refuses closes its dialog and says why', async 
     await alert.$eval('.alert-message', (m) => m.textContent.trim()),
     '無法產生QR Code: 找不到這筆訂單，請重新包牌',
   );
-  await page.waitForSelector('ion-modal', { state: 'detached' });
+  await page.waitForSelector('app-qrcode-result', { state: 'detached' });
   await page.click('ion-alert .alert-button:has-text("OK")');
   await page.waitForSelector('ion-alert', { state: 'detached' });
   assert.deepEqual((await selectedBalls(page)).length, 6, 'the screen is usable as it was');

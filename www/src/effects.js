@@ -1,14 +1,13 @@
 // Carries out the effects a screen model answers with (src/screens/effects.h), in order.
 
-import { alertController, modalController, toastController } from '@ionic/core/components';
+import { alertController, toastController } from '@ionic/core/components';
 import { defineCustomElement as defineAlert } from '@ionic/core/components/ion-alert.js';
-import { defineCustomElement as defineModal } from '@ionic/core/components/ion-modal.js';
 import { defineCustomElement as defineToast } from '@ionic/core/components/ion-toast.js';
 import { openWindow } from './bridge.js';
 import { diagnostic } from './log.js';
+import { openResultDialog } from './result_dialog.js';
 
 defineAlert();
-defineModal();
 defineToast();
 
 // Shows one alert and resolves with the button's role and the inputs' values as soon as
@@ -58,13 +57,9 @@ const handlers = {
   // order's number; the order itself stays in the model.
   async openResult({ order, refusedAlert }) {
     await import('./views/qrcode_result_page.js');
-    const modal = await modalController.create({
-      component: 'app-qrcode-result',
-      componentProps: { order, refusedAlert },
-      cssClass: 'qrcode-result-modal',
-      backdropDismiss: false,
-    });
-    await modal.present();
+    const view = document.createElement('app-qrcode-result');
+    Object.assign(view, { order, refusedAlert });
+    openResultDialog(view);
   },
   async log({ line }) {
     diagnostic(line);

@@ -24,7 +24,7 @@ export function listenForTypedNumbers(host, send) {
     !event.altKey &&
     !event.metaKey &&
     !event.target.closest?.('input, textarea') &&
-    !document.querySelector('ion-alert, ion-modal.qrcode-result-modal') &&
+    !document.querySelector('ion-alert, .result-dialog') &&
     !host.closest('.ion-page-hidden');
 
   const onKey = (event) => {

@@ -16,6 +16,7 @@ import { defineCustomElement as defineTitle } from '@ionic/core/components/ion-t
 import { defineCustomElement as defineToolbar } from '@ionic/core/components/ion-toolbar.js';
 import { html, nothing } from 'lit-html';
 import { chooser } from '../package_choices.js';
+import { RESULT_DIALOG_CLOSED } from '../result_dialog.js';
 import { ScreenView } from '../screen_view.js';
 
 for (const define of [
@@ -40,11 +41,11 @@ class OrderJournalView extends ScreenView {
   #refresh = () => this.send({ op: 'refresh' });
 
   firstDrawn() {
-    document.addEventListener('ionModalDidDismiss', this.#refresh);
+    document.addEventListener(RESULT_DIALOG_CLOSED, this.#refresh);
   }
 
   leftPage() {
-    document.removeEventListener('ionModalDidDismiss', this.#refresh);
+    document.removeEventListener(RESULT_DIALOG_CLOSED, this.#refresh);
   }
 
   template(view) {

@@ -19,6 +19,7 @@ import Swiper from 'swiper';
 import { Virtual } from 'swiper/modules';
 import { runEffects } from '../effects.js';
 import { progressOverlay } from '../progress_overlay.js';
+import { closeResultDialog, widenResultDialog } from '../result_dialog.js';
 import { ScreenView } from '../screen_view.js';
 
 for (const define of [
@@ -60,7 +61,7 @@ class QrcodeResultView extends ScreenView {
   // An order the model refuses closes the dialog and says why in the alert the opening
   // screen gave for it: the operator is never left before an empty dialog.
   async openFailed(error) {
-    await this.closest('ion-modal')?.dismiss();
+    await closeResultDialog(this);
     await runEffects([{ kind: 'alert', ...this.refusedAlert, message: error.message }]);
   }
 
@@ -96,7 +97,7 @@ class QrcodeResultView extends ScreenView {
   // "關閉", and the waiting layer's button: the dialog goes, which closes the model; an
   // answer still on its way is then dropped.
   #close() {
-    this.closest('ion-modal')?.dismiss();
+    closeResultDialog(this);
   }
 
   // The model sends lines and pictures only for the current page and its neighbours, the
@@ -227,10 +228,7 @@ class QrcodeResultView extends ScreenView {
 
   #firstPagesShown() {
     this.#pagesShown = true;
-    const modal = this.closest('ion-modal');
-    if (!modal) return;
-    modal.classList.add('qrcode-result-wide');
-    setTimeout(() => modal.classList.remove('qrcode-result-wide'), WIDE_DIALOG_MILLISECONDS);
+    widenResultDialog(this, WIDE_DIALOG_MILLISECONDS);
   }
 }
 
