@@ -31,8 +31,12 @@ void registerAppCommands(CommandTable& table, UiDispatcher& ui, TemporaryDocumen
   registerGameCommands(table);
   registerReadiness(table);
   auto screens = std::make_shared<ScreenRegistry>(ui);
+  auto journal = openJournalKeeping(journalFile);
+  // Once the loop runs, that is once the window is on its way: the first screen does not
+  // wait for the journal's file.
+  ui.post([journal] { journal->open(); });
   registerScreenKinds(*screens, {std::string(build_settings::appUpdateDate),
-                                 openQrcodeResultServices(ui, documents, openJournalKeeping(journalFile)),
+                                 openQrcodeResultServices(ui, documents, std::move(journal)),
                                  smartArrayFromStore(assets), configuredLargeOrderAmount});
   registerScreenCommands(table, std::move(screens));
 }

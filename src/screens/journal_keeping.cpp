@@ -1,6 +1,7 @@
 #include "screens/journal_keeping.h"
 
 #include <iostream>
+#include <utility>
 
 #include "issuance/config_location.h"
 #include "issuance/service_settings.h"
@@ -25,7 +26,14 @@ std::expected<OrderJournal, std::string> openConfiguredJournal(std::string_view 
 
 }  // namespace
 
-JournalKeeping::JournalKeeping(std::expected<OrderJournal, std::string> journal) {
+JournalKeeping::JournalKeeping(std::expected<OrderJournal, std::string> journal)
+    : JournalKeeping(Opener([journal = std::move(journal)]() mutable { return std::move(journal); })) {}
+
+JournalKeeping::JournalKeeping(Opener opener) : opener_(std::move(opener)) {}
+
+void JournalKeeping::open() {
+  if (!opener_) return;
+  auto journal = std::exchange(opener_, nullptr)();
   if (journal)
     journal_ = std::make_unique<OrderJournal>(std::move(*journal));
   else
@@ -33,6 +41,7 @@ JournalKeeping::JournalKeeping(std::expected<OrderJournal, std::string> journal)
 }
 
 JournalKeeping::Kept JournalKeeping::keep(const JournalOrder& order) {
+  open();
   if (!journal_) return {std::nullopt, notKept(failure_)};
   const auto id = journal_->record(order, JournalClock::now());
   if (!id) return {std::nullopt, notKept(id.error())};
@@ -40,12 +49,14 @@ JournalKeeping::Kept JournalKeeping::keep(const JournalOrder& order) {
 }
 
 Effects JournalKeeping::countPrint(JournalOrderId id) {
+  open();
   if (!journal_) return Effects::array();
   if (auto counted = journal_->countPrint(id); !counted) return Effects::array({effect::log(counted.error())});
   return Effects::array();
 }
 
 std::expected<OrderJournal*, std::string> JournalKeeping::journal() {
+  open();
   if (!journal_) return std::unexpected(failure_);
   return journal_.get();
 }
@@ -57,9 +68,11 @@ Effects JournalKeeping::notKept(const std::string& reason) {
 }
 
 std::shared_ptr<JournalKeeping> openJournalKeeping(std::string_view fileName) {
-  auto journal = openConfiguredJournal(fileName);
-  if (!journal) logLine(journal.error());
-  return std::make_shared<JournalKeeping>(std::move(journal));
+  return std::make_shared<JournalKeeping>(JournalKeeping::Opener([fileName = std::string(fileName)] {
+    auto journal = openConfiguredJournal(fileName);
+    if (!journal) logLine(journal.error());
+    return journal;
+  }));
 }
 
 }  // namespace qm73

@@ -65,6 +65,18 @@ TEST(JournalKeeping, AFolderThatCannotHoldTheJournalTellsOnceAndKeepsNothing) {
   EXPECT_EQ(second.effects[0]["kind"], "log");
 }
 
+TEST(JournalKeeping, TheProgramOpensItsJournalOnceItsLoopRunsNotBeforeItsWindow) {
+  const testing::TempDirectory directory;
+  const testing::ScopedEnvironment chosen("QM73_DEALER_CONFIG_DIR", directory.path().string().c_str());
+  testing::ManualDispatcher ui;
+  TemporaryDocuments documents;
+  CommandTable table;
+  registerAppCommands(table, ui, documents, AssetStore{std::span<const AssetEntry>()}, kProgramJournalFile);
+  EXPECT_FALSE(std::filesystem::exists(directory.path() / kProgramJournalFile));
+  ui.runPending();
+  EXPECT_TRUE(std::filesystem::exists(directory.path() / kProgramJournalFile));
+}
+
 TEST(JournalKeeping, TheHomeScreensJournalButtonOpensTodaysList) {
   testing::ManualDispatcher ui;
   TemporaryDocuments documents;

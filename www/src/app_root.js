@@ -34,13 +34,16 @@ const ROUTES = [
 // The outlet asks for a screen by its element name; its module is loaded on first use.
 const loadView = (component) => ROUTES.find((route) => route.component === component).load();
 
-// Loads the views of every route, one after another while nothing else is under way, so
-// the first entry of a package screen draws without waiting for its module. Called once the
-// home screen is drawn.
+// Loads the effects (the first tile's dialogs need them) and then the views of every route,
+// one after another while nothing else is under way, so the first dialog and the first
+// entry of a package screen draw without waiting for their modules. Called once the home
+// screen is drawn.
 export async function prepareViews() {
-  for (const route of ROUTES) {
+  const modules = [{ name: 'effects', load: () => import('./effects.js') }];
+  for (const route of ROUTES) modules.push({ name: route.component, load: route.load });
+  for (const { name, load } of modules) {
     await new Promise((resolve) => setTimeout(resolve));
-    await route.load().catch((error) => diagnostic('a view could not be prepared', route.component, error));
+    await load().catch((error) => diagnostic('a view could not be prepared', name, error));
   }
 }
 

@@ -7,9 +7,17 @@
 
 import { nothing, render } from 'lit-html';
 import { invoke } from './bridge.js';
-import { runEffects } from './effects.js';
 import { reportFatal } from './fatal.js';
 import { diagnostic } from './log.js';
+
+// Effects need the toolkit's dialogs, its largest part, and the home screen opens with
+// none: they load with the first answer that has effects, or once the home screen is
+// drawn (prepareViews), whichever comes first.
+async function runEffects(effects, send) {
+  if (effects.length === 0) return;
+  const effectsModule = await import('./effects.js');
+  await effectsModule.runEffects(effects, send);
+}
 
 export class ScreenView extends HTMLElement {
   static screenKind = '';
