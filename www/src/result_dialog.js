@@ -17,6 +17,8 @@ export function openResultDialog(content) {
   backdrop.className = 'result-dialog-backdrop';
   const panel = document.createElement('div');
   panel.className = 'result-dialog-panel';
+  panel.setAttribute('role', 'dialog');
+  panel.setAttribute('aria-modal', 'true');
   panel.tabIndex = -1;
   content.classList.add('ion-page');
   panel.append(content);
