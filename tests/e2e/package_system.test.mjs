@@ -85,6 +85,19 @@ test('a slip typed on the keyboard picks its numbers and shows its price before 
   await page.close();
 });
 
+test('the result dialog stands over its screen: a tap beside it or a typed slip changes nothing', async () => {
+  const page = await openSystem('649');
+  await clickBalls(page, [1, 2, 3, 4, 5, 6, 7]);
+  await packageAndReadHeading(page);
+  await page.mouse.click(5, WINDOW.height / 2); // on the dimmed screen beside the dialog
+  await page.keyboard.type('08 ');
+  await page.waitForTimeout(300); // what a tap or a key would start has had its time
+  assert.equal(await page.locator(RESULT).count(), 1, 'the dialog stays');
+  await closeResult(page);
+  assert.deepEqual(await selectedBalls(page), ['01', '02', '03', '04', '05', '06', '07']);
+  await page.close();
+});
+
 test('a 6492 三合 3倍 entry of five numbers', async () => {
   const page = await openSystem('6492');
   await page.click(`${SCREEN} .subtype-segment ion-segment-button[value="3"]`);
