@@ -1,7 +1,7 @@
 // QrcodeResultPage's view, shown as a modal dialog over the screen that opened it: the
 // pages with their QR symbols, the page selector and the swipeable slider kept in step
 // with the model's pageIndex, "列印" and "關閉". The slider holds only the slides near the
-// current page, so an order of hundreds of pages shows its first as fast as one of two.
+// current page: an order of hundreds of pages draws and measures three slides, not all.
 
 import { defineCustomElement as defineButton } from '@ionic/core/components/ion-button.js';
 import { defineCustomElement as defineButtons } from '@ionic/core/components/ion-buttons.js';
