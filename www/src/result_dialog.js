@@ -9,6 +9,9 @@ export const RESULT_DIALOG_CLOSED = 'resultdialogclosed';
 // The closing animation's length in result_dialog.css.
 const LEAVE_MILLISECONDS = 200;
 
+// Each closing dialog's promise of being gone.
+const closing = new WeakMap();
+
 // Opens the dialog around the element (the result screen's view).
 export function openResultDialog(content) {
   const dialog = document.createElement('div');
@@ -33,17 +36,20 @@ export function openResultDialog(content) {
 export function closeResultDialog(content) {
   const dialog = content.closest('.result-dialog');
   if (!dialog) return Promise.resolve();
-  if (!dialog.classList.contains('closing')) {
+  if (!closing.has(dialog)) {
     dialog.classList.add('closing');
-    dialog.closed = new Promise((resolve) =>
-      setTimeout(() => {
-        dialog.remove();
-        document.dispatchEvent(new Event(RESULT_DIALOG_CLOSED));
-        resolve();
-      }, LEAVE_MILLISECONDS),
+    closing.set(
+      dialog,
+      new Promise((resolve) =>
+        setTimeout(() => {
+          dialog.remove();
+          document.dispatchEvent(new Event(RESULT_DIALOG_CLOSED));
+          resolve();
+        }, LEAVE_MILLISECONDS),
+      ),
     );
   }
-  return dialog.closed;
+  return closing.get(dialog);
 }
 
 // Widens the dialog the element is in for a while.
