@@ -107,10 +107,13 @@ test('a damaged journal is moved aside at start-up and a new one kept', async ()
     for (const part of ['-wal', '-shm']) rmSync(journalFile() + part, { force: true });
     writeFileSync(journalFile(), Buffer.alloc(8192, 0x5a));
   });
-  const aside = readdirSync(process.env.QM73_DEALER_CONFIG_DIR).filter((name) =>
-    name.startsWith('devserver-journal.sqlite3.damaged-'),
-  );
-  assert.equal(aside.length, 1);
+  // The journal opens once the server's loop runs, just after it reports its address.
+  const aside = () =>
+    readdirSync(process.env.QM73_DEALER_CONFIG_DIR).filter((name) =>
+      name.startsWith('devserver-journal.sqlite3.damaged-'),
+    );
+  await until(() => aside().length > 0, 'the damaged journal to be moved aside');
+  assert.equal(aside().length, 1);
   const sold = await sell({ lottoType: '649', pool: 11, hits: [3, 3] });
   await closeResult(sold);
   await sold.close();
