@@ -41,7 +41,7 @@ async function openHome(pathname = '/') {
 }
 
 async function selectGame(page, lottoType, expectedRow1Length) {
-  await page.click(`${HOME} ion-segment-button[value="${lottoType}"]`);
+  await page.click(`${HOME} .game-option:has(input[value="${lottoType}"])`);
   await page.waitForFunction(
     ([home, count]) => document.querySelectorAll(`${home} .tile-row:first-child .tile-cell`).length === count,
     [HOME, expectedRow1Length],
@@ -53,7 +53,7 @@ async function selectGame(page, lottoType, expectedRow1Length) {
 }
 
 function selectedGame(page) {
-  return page.$eval(`${HOME} ion-segment`, (segment) => segment.value);
+  return page.$eval(`${HOME} .game-selector input:checked`, (option) => option.value);
 }
 
 test('starts on home with 649 and its six tiles, and tells the host it is ready', async () => {
@@ -68,7 +68,7 @@ test('starts on home with 649 and its six tiles, and tells the host it is ready'
   assert.equal(await selectedGame(page), '649');
   assert.deepEqual(await tileIds(page), [ROW_1, ['packageallplus']]);
   assert.equal(await page.textContent(`${HOME} .home-heading`), '選擇彩券及包牌');
-  assert.equal((await page.textContent(`${HOME} ion-footer`)).trim(), 'App更新時間 2026/02/06');
+  assert.equal((await page.textContent(`${HOME} .home-footer`)).trim(), 'App更新時間 2026/02/06');
   await page.waitForFunction(() => performance.getEntriesByName(`${location.origin}/bridge/app.ready`).length > 0);
   assert.deepEqual(readiness, [{ screen: 'home' }]);
   await screenshot(page, 'home-649');

@@ -22,7 +22,7 @@ async function openHome(lottoType) {
   });
   await page.waitForSelector(`${HOME} .tile-cell img`);
   // The selector starts on 649; a click on the chosen game changes nothing.
-  if (lottoType !== '649') await page.click(`${HOME} ion-segment-button[value="${lottoType}"]`);
+  if (lottoType !== '649') await page.click(`${HOME} .game-option:has(input[value="${lottoType}"])`);
   // The selector shows the game at once; a tap before the model lays out the game's tiles
   // would land on the tile drawn there before.
   await page.waitForSelector(`${HOME} .tile-grid[data-lotto-type="${lottoType}"]`);
@@ -73,7 +73,7 @@ test('a 649 小全餐 over three periods, and a second tap draws new lines', asy
   await screenshot(page, 'package-all-649-result');
   await closeResult(page);
 
-  assert.equal(await page.$eval(`${HOME} ion-segment`, (segment) => segment.value), '649');
+  assert.equal(await page.$eval(`${HOME} .game-selector input:checked`, (option) => option.value), '649');
   await tap(page, 'packageall');
   await choose(page, '請選擇多期', '3期');
   const second = await readResult(page, { warned: true });
@@ -203,7 +203,7 @@ test('a run sells the game whose tile was tapped, whatever is tapped as its dial
   const { issued } = started.standins;
   for (const run of runs) {
     const { page } = await openHome('649');
-    const elsewhere = [`${HOME} ion-segment-button[value="539"]`, `${HOME} .tile-cell[data-tile="packagesystem"]`];
+    const elsewhere = [`${HOME} .game-option:has(input[value="539"])`, `${HOME} .tile-cell[data-tile="packagesystem"]`];
     const boxes = await Promise.all(elsewhere.map((selector) => page.locator(selector).boundingBox()));
     const before = issued.length;
     await tap(page, run.tile);
@@ -219,9 +219,13 @@ test('a run sells the game whose tile was tapped, whatever is tapped as its dial
     assert.equal(issued.at(-1).game_type, '649', run.tile);
     // A game tapped as the last dialog closes may show for a moment: the model does not
     // take it, and its answer puts the selector back.
-    await page.waitForFunction((home) => document.querySelector(`${home} ion-segment`).value === '649', HOME, {
-      timeout: 5000,
-    });
+    await page.waitForFunction(
+      (home) => document.querySelector(`${home} .game-selector input:checked`).value === '649',
+      HOME,
+      {
+        timeout: 5000,
+      },
+    );
     assert.equal(await page.$('app-package-system'), null, `${run.tile}: no system screen opened`);
     await closeResult(page);
     await page.close();

@@ -1,6 +1,9 @@
 // The root component: the application frame, the route table and the one outlet in
 // which the current screen of the stack is shown. Each screen's view is loaded when its
 // screen is first shown, or before, once the home screen is up and the counter idle.
+// When the interface starts on the home screen (the desktop program always does), that
+// screen is drawn on its own, before the toolkit has started; the frame is drawn around it
+// once the toolkit has, and the outlet takes it as its first screen (screen_stack.js).
 
 import { html, render } from 'lit-html';
 import { diagnostic } from './log.js';
@@ -34,12 +37,24 @@ const ROUTES = [
 // The outlet asks for a screen by its element name; its module is loaded on first use.
 const loadView = (component) => ROUTES.find((route) => route.component === component).load();
 
-// Loads the effects (the first tile's dialogs need them) and then the views of every route,
-// one after another while nothing else is under way, so the first dialog and the first
-// entry of a package screen draw without waiting for their modules. Called once the home
-// screen is drawn.
+let toolkitStarted = null;
+
+// Starts the toolkit and draws the frame, once; settles when the router has shown its
+// first screen, from when it takes navigation.
+export function startToolkit() {
+  toolkitStarted ??= import('./toolkit.js').then(() => document.querySelector('app-root').drawFrame());
+  return toolkitStarted;
+}
+
+// Starts the toolkit, then loads the effects (the first tile's dialogs need them) and the
+// views of every route, one after another while nothing else is under way, so the first
+// dialog and the first entry of a package screen draw without waiting for their modules.
+// Called once the home screen is drawn.
 export async function prepareViews() {
-  const modules = [{ name: 'effects', load: () => import('./effects.js') }];
+  const modules = [
+    { name: 'toolkit', load: startToolkit },
+    { name: 'effects', load: () => import('./effects.js') },
+  ];
   for (const route of ROUTES) modules.push({ name: route.component, load: route.load });
   for (const { name, load } of modules) {
     await new Promise((resolve) => setTimeout(resolve));
@@ -52,6 +67,19 @@ const goHome = () => ({ redirect: '/home' });
 
 class AppRoot extends HTMLElement {
   connectedCallback() {
+    // The empty path is the home screen's; the router would only redirect it there.
+    if (location.pathname === '/') history.replaceState(history.state, '', '/home');
+    if (location.pathname !== '/home') {
+      startToolkit();
+      return;
+    }
+    const home = document.createElement('app-home');
+    home.classList.add('ion-page');
+    this.append(home);
+  }
+
+  drawFrame() {
+    const firstScreen = this.querySelector(':scope > app-home');
     render(
       html`<ion-app>
         <ion-router .useHash=${false}>
@@ -63,6 +91,11 @@ class AppRoot extends HTMLElement {
       </ion-app>`,
       this,
     );
+    const router = this.querySelector('ion-router');
+    const firstShown = new Promise((resolve) => router.addEventListener('ionRouteDidChange', resolve, { once: true }));
+    // Into the outlet in the same task, so that no frame shows the screen outside it.
+    if (firstScreen) this.querySelector('ion-router-outlet').append(firstScreen);
+    return firstShown;
   }
 }
 

@@ -3,6 +3,7 @@
 import { alertController, toastController } from '@ionic/core/components';
 import { defineCustomElement as defineAlert } from '@ionic/core/components/ion-alert.js';
 import { defineCustomElement as defineToast } from '@ionic/core/components/ion-toast.js';
+import { startToolkit } from './app_root.js';
 import { openWindow } from './bridge.js';
 import { diagnostic } from './log.js';
 import { openResultDialog } from './result_dialog.js';
@@ -139,6 +140,9 @@ const handlers = {
 
 // send(event) gives an answer to the screen whose effects these are.
 export async function runEffects(effects, send = () => {}) {
+  // A tile tapped just as the home screen comes up may ask for a dialog or a screen before
+  // the views' preparation has started the toolkit.
+  await startToolkit();
   for (const effect of effects) {
     const handler = handlers[effect.kind];
     if (handler) await handler(effect, send);

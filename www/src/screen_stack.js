@@ -23,6 +23,13 @@ export function createScreenStack(loadView) {
     async attachViewToDom(container, component, params = {}, cssClasses = []) {
       // A screen that took itself off the page (one that could not open) is gone.
       for (let i = stack.length - 1; i >= 0; i--) if (!stack[i].isConnected) stack.splice(i, 1);
+      // The first screen may stand in the outlet already, drawn before the toolkit started.
+      const drawn = stack.length === 0 && [...container.children].find((child) => child.localName === component);
+      if (drawn) {
+        drawn.routeParams = { ...params };
+        stack.push(drawn);
+        return drawn;
+      }
       const beneath = findBeneath(component, params);
       if (beneath >= 0) {
         const shown = stack.at(-1); // the outlet removes it after the transition

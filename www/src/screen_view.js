@@ -26,6 +26,7 @@ export class ScreenView extends HTMLElement {
   static fallbackPath = '/home';
 
   #id = null;
+  #openRequested = false;
   #version = 0;
   #closed = false;
   #awaiting = false;
@@ -82,7 +83,10 @@ export class ScreenView extends HTMLElement {
   }
 
   connectedCallback() {
-    if (this.#id === null && !this.#closed) this.#calls = this.#calls.then(() => this.#open());
+    // Once: a screen moved within the page (the home screen into the frame) connects again.
+    if (this.#openRequested) return;
+    this.#openRequested = true;
+    this.#calls = this.#calls.then(() => this.#open());
   }
 
   disconnectedCallback() {

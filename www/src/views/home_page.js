@@ -1,34 +1,13 @@
 // HomePage's view: the game selector and the package tiles, as the model lays them out.
+// It is the first screen and is drawn before the toolkit has started, so it is made of
+// plain elements in the toolkit's look (home_page.css): a bar with the title and 今日紀錄,
+// the content over the background picture, and the footer bar.
 
-import { defineCustomElement as defineButton } from '@ionic/core/components/ion-button.js';
-import { defineCustomElement as defineButtons } from '@ionic/core/components/ion-buttons.js';
-import { defineCustomElement as defineContent } from '@ionic/core/components/ion-content.js';
-import { defineCustomElement as defineFooter } from '@ionic/core/components/ion-footer.js';
-import { defineCustomElement as defineHeader } from '@ionic/core/components/ion-header.js';
-import { defineCustomElement as defineLabel } from '@ionic/core/components/ion-label.js';
-import { defineCustomElement as defineSegment } from '@ionic/core/components/ion-segment.js';
-import { defineCustomElement as defineSegmentButton } from '@ionic/core/components/ion-segment-button.js';
-import { defineCustomElement as defineTitle } from '@ionic/core/components/ion-title.js';
-import { defineCustomElement as defineToolbar } from '@ionic/core/components/ion-toolbar.js';
 import { html, nothing } from 'lit-html';
 import { live } from 'lit-html/directives/live.js';
 import { prepareViews } from '../app_root.js';
 import { invoke } from '../bridge.js';
 import { ScreenView } from '../screen_view.js';
-
-for (const define of [
-  defineButton,
-  defineButtons,
-  defineContent,
-  defineFooter,
-  defineHeader,
-  defineLabel,
-  defineSegment,
-  defineSegmentButton,
-  defineTitle,
-  defineToolbar,
-])
-  define();
 
 class HomePageView extends ScreenView {
   static screenKind = 'home';
@@ -36,42 +15,38 @@ class HomePageView extends ScreenView {
 
   template(view) {
     return html`
-      <ion-header>
-        <ion-toolbar>
-          <ion-title>${view.title}</ion-title>
-          <ion-buttons slot="end">
-            <ion-button class="journal-button" @click=${() => this.send({ op: 'openJournal' })}
-              >${view.journalLabel}</ion-button
-            >
-          </ion-buttons>
-        </ion-toolbar>
-      </ion-header>
-      <ion-content class="bg-image">
+      <header class="home-bar">
+        <div class="home-title">${view.title}</div>
+        <button class="journal-button" @click=${() => this.send({ op: 'openJournal' })}>${view.journalLabel}</button>
+      </header>
+      <main class="home-content bg-image">
         <h1 class="home-heading">${view.heading}</h1>
-        <ion-segment
-          class="game-selector"
-          color="dark"
-          .value=${live(view.selectedLottoType)}
-          @ionChange=${(e) => this.send({ op: 'selectLottoType', lottoType: e.detail.value })}
-        >
-          ${view.lottoTypes.map(
-            (option) =>
-              html`<ion-segment-button value=${option.value}
-                ><ion-label>${option.label}</ion-label></ion-segment-button
-              >`,
-          )}
-        </ion-segment>
+        <div class="game-selector" role="radiogroup">
+          ${view.lottoTypes.map((option) => this.gameOption(option, view.selectedLottoType))}
+        </div>
         <!-- The game the model laid these tiles out for: the selector shows a tapped game at
           once, the tiles only when the model answers. -->
         <div class="tile-grid" data-lotto-type=${view.selectedLottoType}>
           ${view.rows.map((row) => this.tileRow(row))}
         </div>
-      </ion-content>
-      <ion-footer>
-        <ion-toolbar class="home-footer">${view.footer}</ion-toolbar>
-      </ion-footer>
+      </main>
+      <footer class="home-bar home-footer">${view.footer}</footer>
       ${view.packageAllOpen ? html`<div class="run-shield"></div>` : nothing}
     `;
+  }
+
+  // A radio button shows the tapped game at once; the model's answer sets it back when
+  // it keeps its game (while an order is open).
+  gameOption(option, selectedLottoType) {
+    return html`<label class="game-option"
+      ><input
+        type="radio"
+        name="game"
+        value=${option.value}
+        .checked=${live(option.value === selectedLottoType)}
+        @change=${() => this.send({ op: 'selectLottoType', lottoType: option.value })}
+      /><span>${option.label}</span></label
+    >`;
   }
 
   tileRow(tiles) {
@@ -93,7 +68,7 @@ class HomePageView extends ScreenView {
   // selector and tile pictures on the page.
   async firstDrawn() {
     await Promise.all([...this.querySelectorAll('img')].map((img) => img.decode().catch(() => {})));
-    // The toolkit's elements draw themselves on the next frames.
+    // The next frame paints them; the one after it begins once that one is on the screen.
     for (let frame = 0; frame < 2; frame++) await new Promise((resolve) => requestAnimationFrame(resolve));
     await invoke('app.ready', { screen: 'home' });
     prepareViews();
