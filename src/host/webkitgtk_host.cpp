@@ -107,8 +107,9 @@ class WebKitGtkHost final : public Host {
         }),
         new Closing{this, spec.label}, [](gpointer data, GClosure*) { delete static_cast<Closing*>(data); },
         GConnectFlags{});
-    gtk_widget_show_all(GTK_WIDGET(window.window));
+    // The page process starts with the load; the window is realized meanwhile.
     webkit_web_view_load_uri(window.view, spec.url.c_str());
+    gtk_widget_show_all(GTK_WIDGET(window.window));
   }
 
   HostSettings settings_;
