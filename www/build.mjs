@@ -64,17 +64,33 @@ function renameAll(outputFiles) {
   return { files, renames };
 }
 
-function entryName(metafile, renames, entry) {
+// The bundle's output for an entry point, by esbuild's name.
+function entryOutput(metafile, entry) {
   const output = Object.entries(metafile.outputs).find(([, o]) => o.entryPoint?.endsWith(entry));
   if (!output) throw new Error(`the bundle has no output for ${entry}`);
-  return renames.get(path.basename(output[0]));
+  return output[0];
 }
 
-async function entryPage(scriptName, styleName) {
+// The chunks an output imports, directly or through another chunk.
+function staticImports(metafile, output, found = new Set()) {
+  for (const { path: imported, kind } of metafile.outputs[output].imports) {
+    if (kind !== 'import-statement' || found.has(imported)) continue;
+    found.add(imported);
+    staticImports(metafile, imported, found);
+  }
+  return found;
+}
+
+// The page names the entry script's chunks as module scripts of their own, so that all
+// of them are asked for at once, as the page is read, instead of each only once the
+// script that imports it has arrived. A module is fetched and run once, however often
+// it is named, so the entry script's imports find them loaded.
+async function entryPage(scriptName, styleName, chunkNames) {
   const template = await readFile(path.join(wwwDir, 'index.html'), 'utf8');
+  const scripts = [...chunkNames, scriptName].map((name) => `<script type="module" src="${name}"></script>`);
   const replacements = [
     ['href="styles.css"', `href="${styleName}"`],
-    ['src="main.js"', `src="${scriptName}"`],
+    ['<script type="module" src="main.js"></script>', scripts.join('\n  ')],
   ];
   return replacements.reduce((page, [from, to]) => {
     if (!page.includes(from)) throw new Error(`index.html lacks ${from}`);
@@ -90,9 +106,12 @@ async function main() {
   await cp(path.join(wwwDir, 'assets'), path.join(outDir, 'assets'), { recursive: true });
   for (const file of files) await writeFile(path.join(outDir, file.name), file.contents);
   await writeFile(path.join(outDir, '3rdpartylicenses.txt'), await collectLicences(result.metafile, projectDir));
+  const hashed = (output) => renames.get(path.basename(output));
+  const mainScript = entryOutput(result.metafile, 'src/main.js');
   const page = await entryPage(
-    entryName(result.metafile, renames, 'src/main.js'),
-    entryName(result.metafile, renames, 'src/styles/global.css'),
+    hashed(mainScript),
+    hashed(entryOutput(result.metafile, 'src/styles/global.css')),
+    [...staticImports(result.metafile, mainScript)].map(hashed),
   );
   await writeFile(path.join(outDir, 'index.html'), page);
 }
