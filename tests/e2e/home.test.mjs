@@ -133,6 +133,25 @@ test('the 5392 system tile opens the system screen for 5392, and back keeps the 
   await page.close();
 });
 
+test('the home screen drawn before the toolkit is the one the frame shows: opened once, kept under a package screen', async () => {
+  const page = await session.openPage('/');
+  const homeOpens = [];
+  page.on('request', (request) => {
+    if (request.url().endsWith('/bridge/screen.open') && request.postDataJSON().screen === 'home')
+      homeOpens.push(request);
+  });
+  await page.reload();
+  await page.waitForSelector(`${HOME} .tile-cell img`);
+  await page.click(`${HOME} .tile-cell[data-tile="packagesystem"]`);
+  await page.waitForSelector('app-package-system:not(.ion-page-hidden) ion-title');
+  await page.click('app-package-system ion-back-button');
+  await page.waitForSelector('app-package-system', { state: 'detached' });
+  assert.equal(homeOpens.length, 1);
+  assert.equal(await page.$$eval('app-home', (homes) => homes.length), 1);
+  assert.equal(await page.$eval('app-home', (home) => home.parentElement.localName), 'ion-router-outlet');
+  await page.close();
+});
+
 test('the empty path and "home" both show the home screen', async () => {
   for (const pathname of ['/', '/home']) {
     const page = await openHome(pathname);
