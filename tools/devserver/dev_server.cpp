@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <future>
+#include <memory>
 
 #include "origin_guard.h"
 #include "store/interface_response.h"
@@ -20,6 +21,21 @@ int statusFor(const BridgeError& error) {
   if (error.code == error_code::kBadArguments) return 400;
   if (error.code == error_code::kFailed) return 422;
   return 500;
+}
+
+// The library compresses a plain body on the fly for a browser that accepts it, at
+// brotli's best quality: some 300 ms for the largest script, far more than a loopback
+// page gains. A body of known size, given as a provider, goes out as it is.
+void sendUncompressed(httplib::Response& res, std::string bytes, const std::string& contentType) {
+  if (bytes.empty()) {
+    res.set_content(std::string(), contentType);
+    return;
+  }
+  auto body = std::make_shared<const std::string>(std::move(bytes));
+  res.set_content_provider(body->size(), contentType,
+                           [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                             return sink.write(body->data() + offset, length);
+                           });
 }
 
 void sendError(httplib::Response& res, int status, const std::string& code, const std::string& message) {
@@ -103,7 +119,7 @@ void DevServer::routeRequests() {
     auto answer = answerInterfaceRequest(rawPath(req.target), store_, documents_);
     res.status = answer.status;
     for (const auto& [name, value] : answer.headers) res.set_header(name, value);
-    res.set_content(std::move(answer.bytes), answer.contentType);
+    sendUncompressed(res, std::move(answer.bytes), answer.contentType);
   });
 
   server_.routes().Post(R"(/bridge/([A-Za-z0-9_.\-]+))", [this](const httplib::Request& req, httplib::Response& res) {
