@@ -47,15 +47,20 @@ export function startToolkit() {
 }
 
 // Starts the toolkit, then loads the effects (the first tile's dialogs need them) and the
-// views of every route, one after another while nothing else is under way, so the first
-// dialog and the first entry of a package screen draw without waiting for their modules.
-// Called once the home screen is drawn.
+// views of every route, one after another while nothing else is under way, and last has
+// the toolkit's elements start, so the first dialog and the first entry of a package
+// screen draw without waiting for their modules or their elements' start. Called once the
+// home screen is drawn.
 export async function prepareViews() {
   const modules = [
     { name: 'toolkit', load: startToolkit },
     { name: 'effects', load: () => import('./effects.js') },
   ];
   for (const route of ROUTES) modules.push({ name: route.component, load: route.load });
+  modules.push({
+    name: 'screen elements',
+    load: () => import('./toolkit.js').then((toolkit) => toolkit.warmUpScreenElements()),
+  });
   for (const { name, load } of modules) {
     await new Promise((resolve) => setTimeout(resolve));
     await load().catch((error) => diagnostic('a view could not be prepared', name, error));
