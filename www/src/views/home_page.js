@@ -1,7 +1,7 @@
 // HomePage's view: the game selector and the package tiles, as the model lays them out.
 // It is the first screen and is drawn before the toolkit has started, so it is made of
 // plain elements in the toolkit's look (home_page.css): a bar with the title and 今日紀錄,
-// the content over the background picture, and the footer bar.
+// the content over the page's background picture, and the footer bar.
 
 import { html, nothing } from 'lit-html';
 import { live } from 'lit-html/directives/live.js';
@@ -19,7 +19,7 @@ class HomePageView extends ScreenView {
         <div class="home-title">${view.title}</div>
         <button class="journal-button" @click=${() => this.send({ op: 'openJournal' })}>${view.journalLabel}</button>
       </header>
-      <main class="home-content bg-image">
+      <main class="home-content">
         <h1 class="home-heading">${view.heading}</h1>
         <div class="game-selector" role="radiogroup">
           ${view.lottoTypes.map((option) => this.gameOption(option, view.selectedLottoType))}
