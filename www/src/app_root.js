@@ -2,8 +2,9 @@
 // which the current screen of the stack is shown. Each screen's view is loaded when its
 // screen is first shown, or before, once the home screen is up and the counter idle.
 // When the interface starts on the home screen (the desktop program always does), that
-// screen is drawn on its own, before the toolkit has started; the frame is drawn around it
-// once the toolkit has, and the outlet takes it as its first screen (screen_stack.js).
+// screen is drawn on its own, before the toolkit has started. Once it has, the frame is
+// drawn, the screen moved into its outlet, and the outlet takes it as its first screen
+// (screen_stack.js).
 
 import { html, render } from 'lit-html';
 import { diagnostic } from './log.js';
