@@ -142,7 +142,11 @@ void DevServer::routeRequests() {
   });
 
   server_.routes().set_error_handler([](const httplib::Request&, httplib::Response& res) {
-    if (res.body.empty()) sendError(res, res.status, "http", "HTTP status " + std::to_string(res.status));
+    // Only a response nothing answered, which carries not even a type: a file sent from a
+    // provider has no body here, but has its type.
+    if (res.body.empty() && !res.has_header("Content-Type")) {
+      sendError(res, res.status, "http", "HTTP status " + std::to_string(res.status));
+    }
   });
 }
 
