@@ -53,11 +53,13 @@ TEST_F(DevServerTest, ServesTheStoreByTheLookupRule) {
       {"/assets/%2e%2e/%2e%2e/etc/passwd", "<!DOCTYPE html><title>entry</title>", "text/html; charset=utf-8"},
   };
   for (const auto& c : cases) {
-    const auto res = client_->Get(c.path);
+    // As a browser asks; on loopback the files go out as they are.
+    const auto res = client_->Get(c.path, {{"Accept-Encoding", "gzip, deflate, br"}});
     ASSERT_TRUE(res) << c.path;
     EXPECT_EQ(res->status, 200) << c.path;
     EXPECT_EQ(res->body, c.body) << c.path;
     EXPECT_EQ(res->get_header_value("Content-Type"), c.type) << c.path;
+    EXPECT_FALSE(res->has_header("Content-Encoding")) << c.path;
     const bool isPage = std::string_view(c.type).starts_with("text/html");
     EXPECT_EQ(res->has_header("Content-Security-Policy"), isPage) << c.path;
   }
