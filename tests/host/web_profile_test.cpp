@@ -1,14 +1,13 @@
-#include "host/webkitgtk_web_profile.h"
-
 #include <gtest/gtest.h>
+
+#include "host/webkitgtk_web_profile.h"
 
 namespace qm73 {
 namespace {
 
 // The engine refuses a setting it finds out of order (a threshold not below the next one
-// up) with no more than a warning on standard error, and keeps its own default, which
-// lets a counter's page grow as a browser's would. The page processes must run with
-// exactly the values asked for.
+// up) with no more than a warning on standard error, and keeps its own default in its
+// place. The page processes must run with exactly the values asked for.
 TEST(CounterPageMemorySettings, EngineKeepsEveryValueAskedFor) {
   const MemorySettingsPtr settings = counterPageMemorySettings();
   EXPECT_EQ(webkit_memory_pressure_settings_get_memory_limit(settings.get()), 100u);
