@@ -9,6 +9,17 @@ import { prepareViews } from '../app_root.js';
 import { invoke } from '../bridge.js';
 import { ScreenView } from '../screen_view.js';
 
+// Settles once the picture has arrived, or failed to. The engine decodes pictures of a
+// tile's size as it paints them, so the next frame shows them; asking it to decode them
+// beforehand held the first screen back by a frame or more.
+function pictureArrived(img) {
+  if (img.complete) return Promise.resolve();
+  return new Promise((resolve) => {
+    img.addEventListener('load', resolve, { once: true });
+    img.addEventListener('error', resolve, { once: true });
+  });
+}
+
 class HomePageView extends ScreenView {
   static screenKind = 'home';
   static fallbackPath = null;
@@ -67,7 +78,7 @@ class HomePageView extends ScreenView {
   // The host starts its clock and its screenshots from this: the home screen with its
   // selector and tile pictures on the page.
   async firstDrawn() {
-    await Promise.all([...this.querySelectorAll('img')].map((img) => img.decode().catch(() => {})));
+    await Promise.all([...this.querySelectorAll('img')].map(pictureArrived));
     // The next frame paints them; the one after it begins once that one is on the screen.
     for (let frame = 0; frame < 2; frame++) await new Promise((resolve) => requestAnimationFrame(resolve));
     await invoke('app.ready', { screen: 'home' });
