@@ -83,8 +83,11 @@ export async function startBrowser(origin) {
   const context = await browser.newContext({ viewport: WINDOW });
   return {
     origin,
-    async openPage(pathname) {
+    // watch(page), when given, is called before the page loads, so that it sees every
+    // request the page makes.
+    async openPage(pathname, watch = () => {}) {
       const page = await context.newPage();
+      watch(page);
       await page.goto(origin + pathname);
       return page;
     },

@@ -58,10 +58,11 @@ function selectedGame(page) {
 
 test('starts on home with 649 and its six tiles, and tells the host it is ready', async () => {
   const readiness = [];
-  const page = await session.openPage('/');
-  page.on('request', (request) => {
-    if (request.url().endsWith('/bridge/app.ready')) readiness.push(request.postDataJSON());
-  });
+  const page = await session.openPage('/', (loading) =>
+    loading.on('request', (request) => {
+      if (request.url().endsWith('/bridge/app.ready')) readiness.push(request.postDataJSON());
+    }),
+  );
   await page.waitForSelector(`${HOME} .tile-cell img`);
   assert.equal(new URL(page.url()).pathname, '/home');
   assert.equal(await page.title(), '彩瑤星-iOS版');
