@@ -11,7 +11,7 @@ import { ScreenView } from '../screen_view.js';
 
 // Settles once the picture has arrived, or failed to. The engine decodes pictures of a
 // tile's size as it paints them, so the next frame shows them; asking it to decode them
-// beforehand held the first screen back by a frame or more.
+// first would hold the first screen back by a frame or more.
 function pictureArrived(img) {
   if (img.complete) return Promise.resolve();
   return new Promise((resolve) => {
