@@ -1,5 +1,5 @@
 // The licence texts of the npm packages in the bundle, read from node_modules: the
-// packages whose files esbuild took in, and the packages they depend on (whose code
+// packages whose files the bundlers took in, and the packages they depend on (whose code
 // they may carry copied in). One section per package, in name order, then the credits
 // the shipped data carries (the wheel table's published designs).
 
@@ -27,9 +27,9 @@ async function dataCredits(rootDir) {
   return (await readFile(path.join(rootDir, 'www', 'wheel-table-credits.txt'), 'utf8')).trim();
 }
 
-// metafile: esbuild's, whose input paths are relative to rootDir.
-export async function collectLicences(metafile, rootDir) {
-  const pending = [...new Set(Object.keys(metafile.inputs).map(packageName).filter(Boolean))];
+// inputs: the paths of the files in the bundle, absolute or relative to rootDir.
+export async function collectLicences(inputs, rootDir) {
+  const pending = [...new Set(inputs.map(packageName).filter(Boolean))];
   const sections = new Map();
   while (pending.length > 0) {
     const name = pending.pop();
