@@ -177,7 +177,13 @@ test('a double tap on a tile asks once and makes one order', async () => {
   await page.dblclick(`${HOME} .tile-cell[data-tile="packageall"]`);
   await choose(page, '請選擇多期', '1期');
   await readResult(page);
-  assert.equal(await page.locator('ion-alert').count(), 0, 'no second run of dialogs stands beneath the result');
+  // The answered dialog may still be on its way out as the result is drawn; a second run's
+  // dialog would stay.
+  const dialogsGone = await page.waitForSelector('ion-alert', { state: 'detached', timeout: 3000 }).then(
+    () => true,
+    () => false,
+  );
+  assert.ok(dialogsGone, 'no second run of dialogs stands beneath the result');
   assert.deepEqual(
     events.filter((event) => event.op === 'packageAll').map((event) => event.values),
     [[1]],
