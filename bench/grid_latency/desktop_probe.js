@@ -15,10 +15,8 @@ async function appear(selector) {
 }
 
 function report(line) {
-  window.postMessage(
-    { type: 'qm73:bridge-call', id: -1, command: 'app.ready', args: { screen: line } },
-    location.origin,
-  );
+  const call = { id: -1, command: 'app.ready', args: { screen: line } };
+  document.dispatchEvent(new CustomEvent('qm73:bridge-call', { detail: JSON.stringify(call) }));
 }
 
 (await appear('app-home .tile-cell[data-tile="packagesystem"]')).click();

@@ -13,23 +13,24 @@ namespace {
 constexpr const char* kHandlerName = "qm73bridge";
 constexpr const char* kScriptWorld = "qm73";
 
-// Runs before the page's own scripts. It accepts only the page's own messages (not an
-// iframe's, not another origin's), so the page's postMessage is the one way in.
+// Runs before the page's own scripts. It hears the calls dispatched on the page's document
+// and dispatches each settlement there, as JSON text both ways (bridge.js says why). Only
+// the page's own scripts reach that document: other origins cannot, and the interface's
+// pages allow no frames.
 constexpr const char* kRelayScript = R"js(
 (() => {
   document.documentElement.dataset.platform = "desktop-host";
   const handler = window.webkit.messageHandlers.qm73bridge;
-  window.addEventListener("message", async (event) => {
-    const call = event.data;
-    if (event.source !== window || event.origin !== location.origin) return;
-    if (!call || call.type !== "qm73:bridge-call") return;
+  document.addEventListener("qm73:bridge-call", async (event) => {
+    const call = JSON.parse(event.detail);
     let settlement;
     try {
       settlement = await handler.postMessage({ command: String(call.command), args: call.args ?? {} });
     } catch (error) {
       settlement = { ok: false, error: { code: "internal", message: String(error && error.message || error) } };
     }
-    window.postMessage({ type: "qm73:bridge-reply", id: call.id, ...settlement }, location.origin);
+    const reply = JSON.stringify({ id: call.id, ...settlement });
+    document.dispatchEvent(new CustomEvent("qm73:bridge-reply", { detail: reply }));
   });
 })();
 )js";

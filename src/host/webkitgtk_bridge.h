@@ -1,8 +1,8 @@
 #pragma once
 // The bridge transport of the main window: a relay script in an isolated script world,
 // in the top frame of the interface's own pages only, forwards the page's calls to the
-// command table and posts each settlement back. Nothing else in the page (iframes,
-// other origins) can reach the handler.
+// command table and hands each settlement back. Nothing else (frames, other origins)
+// can reach the handler.
 
 #include <webkit2/webkit2.h>
 

@@ -1,6 +1,6 @@
 // The page's side of the desktop host's bridge: inside the host the views speak through
-// window messages to the host's relay instead of HTTP. A stand-in relay, written to the
-// host's contract, carries the messages on to the development server here.
+// events on the page's document to the host's relay instead of HTTP. A stand-in relay,
+// written to the host's contract, carries the calls on to the development server here.
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
@@ -25,14 +25,13 @@ function standInRelay() {
     { once: true },
   );
   window.relayedCalls = [];
-  window.addEventListener('message', async (event) => {
-    const call = event.data;
-    if (event.source !== window || call?.type !== 'qm73:bridge-call') return;
+  document.addEventListener('qm73:bridge-call', async (event) => {
+    const call = JSON.parse(event.detail);
     window.relayedCalls.push({ command: call.command, args: call.args });
     const response = await fetch(`/bridge/${call.command}`, { method: 'POST', body: JSON.stringify(call.args) });
     const body = await response.json();
     const reply = response.ok ? { ok: true, value: body } : { ok: false, error: body };
-    window.postMessage({ type: 'qm73:bridge-reply', id: call.id, ...reply }, location.origin);
+    document.dispatchEvent(new CustomEvent('qm73:bridge-reply', { detail: JSON.stringify({ id: call.id, ...reply }) }));
   });
 }
 

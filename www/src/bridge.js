@@ -1,7 +1,7 @@
 // The views' way to the C++ side: one invoke(command, args), two transports.
-// Inside the desktop window the host's relay carries window messages to the command
-// table; in a browser the development server takes POST /bridge/<command>. Both settle
-// with the command's JSON value or reject with a BridgeError {code, message}.
+// Inside the desktop window the host's relay carries events on the page's document to
+// the command table; in a browser the development server takes POST /bridge/<command>.
+// Both settle with the command's JSON value or reject with a BridgeError {code, message}.
 
 import { diagnostic } from './log.js';
 
@@ -27,9 +27,12 @@ export function invoke(command, args = {}) {
 const pendingHostCalls = new Map();
 let lastCallId = 0;
 
-window.addEventListener('message', (event) => {
-  const reply = event.data;
-  if (event.source !== window || event.origin !== location.origin || reply?.type !== 'qm73:bridge-reply') return;
+// The relay hears a call and the page its reply as they are dispatched, with no task in
+// between for a rendering update to run first. The details are JSON text: a string is
+// the same in the page's script world and in the relay's, where an object made in one
+// is not handed to the other as it is.
+document.addEventListener('qm73:bridge-reply', (event) => {
+  const reply = JSON.parse(event.detail);
   const call = pendingHostCalls.get(reply.id);
   if (!call) return;
   pendingHostCalls.delete(reply.id);
@@ -41,7 +44,7 @@ function invokeThroughHost(command, args) {
   const id = ++lastCallId;
   return new Promise((resolve, reject) => {
     pendingHostCalls.set(id, { resolve, reject });
-    window.postMessage({ type: 'qm73:bridge-call', id, command, args }, location.origin);
+    document.dispatchEvent(new CustomEvent('qm73:bridge-call', { detail: JSON.stringify({ id, command, args }) }));
   });
 }
 

@@ -8,14 +8,14 @@ function invoke(command, args) {
   const id = nextId++;
   return new Promise((resolve, reject) => {
     const onReply = (event) => {
-      const reply = event.data;
-      if (event.source !== window || !reply || reply.type !== "qm73:bridge-reply" || reply.id !== id) return;
-      window.removeEventListener("message", onReply);
+      const reply = JSON.parse(event.detail);
+      if (reply.id !== id) return;
+      document.removeEventListener("qm73:bridge-reply", onReply);
       if (reply.ok) resolve(reply.value);
       else reject(Object.assign(new Error(reply.error.message), { code: reply.error.code }));
     };
-    window.addEventListener("message", onReply);
-    window.postMessage({ type: "qm73:bridge-call", id, command, args }, location.origin);
+    document.addEventListener("qm73:bridge-reply", onReply);
+    document.dispatchEvent(new CustomEvent("qm73:bridge-call", { detail: JSON.stringify({ id, command, args }) }));
   });
 }
 
