@@ -44,15 +44,31 @@ function symbolPlacement(page) {
 // Drags the slider sideways with the mouse, as a swipe: direction +1 moves it right, -1
 // left. The drag covers most of the slide, so that it turns the page however slowly a
 // busy machine delivers the mouse's steps (a slow drag must pass half the slide).
-async function dragSlider(page, direction) {
+async function dragSlider(page, direction, whileHeld = async () => {}) {
   const box = await page.locator(`${RESULT} .page-slider`).boundingBox();
   const dx = direction * box.width * 0.7;
   const [x, y] = [box.x + box.width / 2 - dx / 2, box.y + 100];
   await page.mouse.move(x, y);
   await page.mouse.down();
   await page.mouse.move(x + dx, y, { steps: 10 });
+  await whileHeld();
   await page.mouse.up();
 }
+
+// The dialog changes its width, as it does when it narrows after its first pages have
+// shown, and two frames pass for the slider to hear of it.
+function changeDialogWidth(page) {
+  return page.$eval(RESULT, (result) => {
+    result.closest('.result-dialog-panel').classList.toggle('wide');
+    return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+  });
+}
+
+const selectedPage = (page, value) =>
+  page.waitForFunction(
+    ([result, value]) => document.querySelector(`${result} .page-button[aria-selected="true"]`).value === value,
+    [RESULT, value],
+  );
 
 const texts = (page, selector) => page.$$eval(selector, (nodes) => nodes.map((node) => node.textContent.trim()));
 
@@ -224,12 +240,14 @@ test('the largest order shows its first page', async () => {
     slider.swiper.on('slideChange', (swiper) => window.slidesShown.push(swiper.activeIndex));
   });
   await dragSlider(page, -1);
-  await page.waitForFunction(
-    (result) => document.querySelector(`${result} .page-button[aria-selected="true"]`).value === '1',
-    RESULT,
-  );
+  await selectedPage(page, '1');
   await page.waitForTimeout(1000); // drawing goes on meanwhile
   assert.deepEqual(await page.evaluate(() => window.slidesShown), [1]);
+  // Nor does the dialog's width changing while the swipe is held move it twice.
+  await dragSlider(page, -1, () => changeDialogWidth(page));
+  await selectedPage(page, '2');
+  await page.waitForFunction((result) => !document.querySelector(`${result} .page-slider`).swiper.animating, RESULT);
+  assert.deepEqual(await page.evaluate(() => window.slidesShown), [1, 2]);
   // A far page is drawn once it is chosen, and the slider holds only it and its neighbours.
   await page.$eval(`${RESULT} .page-button[value="100"]`, (button) => button.click());
   const farSlide = `${RESULT} .swiper-slide[data-swiper-slide-index="100"]`;

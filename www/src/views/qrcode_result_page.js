@@ -53,6 +53,15 @@ class QrcodeResultView extends ScreenView {
   // updates drawn meanwhile (pictures finished in the background) must not move it back.
   #touching = false;
   #swipesInFlight = 0;
+  // The slider's size is the view's to follow (the dialog narrows once its first pages have
+  // shown): one that changed while the operator held it, or while it slid to a page, is
+  // measured again only once it stands still. Measured mid-swipe, it would move the swipe's
+  // start onto the next page, and the swipe would carry on to the one after.
+  #sizeObserver = new ResizeObserver(() => {
+    this.#resized = true;
+    this.#fitSlider();
+  });
+  #resized = false;
 
   screenArgs() {
     return { order: this.order };
@@ -165,6 +174,13 @@ class QrcodeResultView extends ScreenView {
     });
   }
 
+  #fitSlider() {
+    const swiper = this.#swiper;
+    if (!this.#resized || !swiper || this.#touching || swiper.animating) return;
+    this.#resized = false;
+    swiper.update();
+  }
+
   #showModelPage() {
     const swiper = this.#swiper;
     if (!swiper || this.#touching || this.#swipesInFlight > 0) return;
@@ -190,6 +206,8 @@ class QrcodeResultView extends ScreenView {
     this.#swiper = new Swiper(slider, {
       modules: [Virtual],
       initialSlide: view.pageIndex,
+      resizeObserver: false,
+      updateOnWindowResize: false,
       // The slider draws through this view: it says which slides it needs, and reads them
       // back once they are drawn.
       virtual: {
@@ -208,12 +226,17 @@ class QrcodeResultView extends ScreenView {
         touchEnd: () => {
           this.#touching = false;
           this.#showModelPage();
+          // Once the slider has answered the swipe, which it does after this event.
+          queueMicrotask(() => this.#fitSlider());
         },
+        transitionEnd: () => this.#fitSlider(),
       },
     });
+    this.#sizeObserver.observe(slider);
   }
 
   leftPage() {
+    this.#sizeObserver.disconnect();
     this.#swiper?.destroy();
     this.#swiper = null;
   }
