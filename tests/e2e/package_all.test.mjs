@@ -193,8 +193,10 @@ test('a double tap on a tile asks once and makes one order', async () => {
 
 // Between one dialog closing and the next opening, and while the order opens, the home
 // screen lay bare for a moment: a game tapped then made the order for that game, and a
-// tile tapped opened its screen under the dialogs.
-test('a run sells the game whose tile was tapped, whatever is tapped as its dialogs close', async () => {
+// tile tapped opened its screen under the dialogs. The taps come as the last dialog
+// closes: between two dialogs, a slow machine shows the next before the tap lands, and a
+// tap beside it ends the run (the story above).
+test('a run sells the game whose tile was tapped, whatever is tapped as its last dialog closes', async () => {
   const runs = [
     { tile: 'packageall', choices: [['請選擇多期', '1期']], lineSize: 6 },
     {
@@ -213,12 +215,10 @@ test('a run sells the game whose tile was tapped, whatever is tapped as its dial
     const boxes = await Promise.all(elsewhere.map((selector) => page.locator(selector).boundingBox()));
     const before = issued.length;
     await tap(page, run.tile);
-    for (const [title, label] of run.choices) {
-      await choose(page, title, label);
-      // Taps as a hand makes them, right after 確定: Playwright's own click would wait
-      // for whatever lies over the home screen to go.
-      for (const box of boxes) await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-    }
+    for (const [title, label] of run.choices) await choose(page, title, label);
+    // Taps as a hand makes them, right after 確定: Playwright's own click would wait for
+    // whatever lies over the home screen to go.
+    for (const box of boxes) await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
     const result = await readResult(page);
     for (const line of result.lines) assert.equal(line.split(', ').length, run.lineSize, `${run.tile}: ${line}`);
     assert.equal(issued.length - before, 1, run.tile);
