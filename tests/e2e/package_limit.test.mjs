@@ -52,10 +52,14 @@ async function openAmountPrompt(page) {
 
 const promptGone = (page) => page.waitForSelector('ion-alert', { state: 'detached' });
 
+// Read through the element found, which keeps its message once its time is up and it has
+// gone: a slow machine may take that long between finding it and reading it.
 async function toastText(page) {
-  await page.waitForSelector('ion-toast');
-  const message = await page.$eval('ion-toast', (toast) => toast.message);
-  await page.$eval('ion-toast', (toast) => toast.dismiss());
+  const toast = await page.waitForSelector('ion-toast');
+  const message = await toast.evaluate((element) => {
+    element.dismiss();
+    return element.message;
+  });
   await page.waitForSelector('ion-toast', { state: 'detached' });
   return message;
 }
