@@ -77,6 +77,16 @@ export async function startSession() {
   };
 }
 
+// What the interface logs (its diagnostic lines, failed loads) and its uncaught errors go
+// to the test's output as they happen: when a story waits in vain on a machine elsewhere,
+// they say what the page did meanwhile.
+function reportPageLog(page, pathname) {
+  const opened = Date.now();
+  const report = (kind, text) => console.log(`page ${pathname} +${Date.now() - opened} ms ${kind}: ${text}`);
+  page.on('console', (message) => report(message.type(), message.text()));
+  page.on('pageerror', (error) => report('uncaught', error.stack ?? error.message));
+}
+
 // The browser, at the main window's size, on an interface already served at origin.
 export async function startBrowser(origin) {
   const browser = await chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_FLAGS, headless: true });
@@ -87,6 +97,7 @@ export async function startBrowser(origin) {
     // request the page makes.
     async openPage(pathname, watch = () => {}) {
       const page = await context.newPage();
+      reportPageLog(page, pathname);
       watch(page);
       await page.goto(origin + pathname);
       return page;
