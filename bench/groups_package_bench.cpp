@@ -6,14 +6,14 @@
 
 #include "../tests/model/consecutive_groups.h"
 #include "model/groups_package.h"
-#include "screens/package_groups_page.h"
+#include "screens/packages/groups/package_groups_page.h"
 
 namespace qm73 {
 namespace {
 
 using testing::consecutiveGroups;
 
-GroupsPackageInputs inputs(const std::vector<int>& sizes, std::optional<Zone2Choice> zone2 = std::nullopt) {
+GroupsPackagePick inputs(const std::vector<int>& sizes, std::optional<Zone2Choice> zone2 = std::nullopt) {
   return {.groups = consecutiveGroups(sizes), .isRequired = {}, .selectCount = 6, .zone2 = std::move(zone2)};
 }
 
@@ -24,7 +24,7 @@ void BM_CountSevenGroupsOfSeven(benchmark::State& state) {
 }
 BENCHMARK(BM_CountSevenGroupsOfSeven);
 
-void generate2000(benchmark::State& state, const GroupsPackageInputs& package) {
+void generate2000(benchmark::State& state, const GroupsPackagePick& package) {
   for (auto _ : state) benchmark::DoNotOptimize(generateGroupsPackage(package));
   state.SetItemsProcessed(state.iterations() * 2000);
 }

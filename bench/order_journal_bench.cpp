@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "screens/journal_keeping.h"
-#include "screens/order_hand_over.h"
-#include "screens/order_journal_page.h"
+#include "screens/journal/order_journal_page.h"
+#include "screens/result/journal_keeping.h"
+#include "screens/result/order_hand_over.h"
 #include "temp_directory.h"
 
 namespace qm73 {

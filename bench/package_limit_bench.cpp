@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "model/limit_package.h"
 #include "model/list_ops.h"
-#include "screens/package_limit_generators.h"
 
 namespace qm73 {
 namespace {

@@ -8,7 +8,7 @@
 #include "bridge/serial_task_queue.h"
 #include "model/list_ops.h"
 #include "model/smart_package.h"
-#include "screens/package_smart_page.h"
+#include "screens/packages/smart/package_smart_page.h"
 
 namespace qm73 {
 namespace {

@@ -5,10 +5,10 @@
 #include "bridge/game_commands.h"
 #include "build_settings.h"
 #include "issuance/service_settings.h"
-#include "screens/journal_keeping.h"
-#include "screens/qrcode_result_services.h"
+#include "screens/core/screen_registry.h"
+#include "screens/result/journal_keeping.h"
+#include "screens/result/qrcode_result_services.h"
 #include "screens/screen_kinds.h"
-#include "screens/screen_registry.h"
 
 namespace qm73 {
 namespace {

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "bridge/json.h"
+#include "bridge/request_workers.h"
 #include "bridge/ui_dispatcher.h"
 #include "issuance/api_client.h"
-#include "issuance/request_workers.h"
 #include "model/draw.h"
 #include "model/game_table.h"
 

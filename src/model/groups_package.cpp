@@ -7,29 +7,29 @@
 namespace qm73 {
 namespace {
 
-bool isMarked(const GroupsPackageInputs& inputs, std::size_t group) {
-  return group < inputs.isRequired.size() && inputs.isRequired[group];
+bool isMarked(const GroupsPackagePick& pick, std::size_t group) {
+  return group < pick.isRequired.size() && pick.isRequired[group];
 }
 
-bool lacksZone2Numbers(const GroupsPackageInputs& inputs) {
-  return inputs.zone2 && inputs.zone2->mode != Zone2Mode::random && inputs.zone2->numbers.empty();
+bool lacksZone2Numbers(const GroupsPackagePick& pick) {
+  return pick.zone2 && pick.zone2->mode != Zone2Mode::random && pick.zone2->numbers.empty();
 }
 
 // How many optional groups each line takes, or no value when no line can be formed.
-std::optional<std::size_t> optionalGroupsPerLine(const GroupsPackageInputs& inputs, const GroupSplit& split) {
-  const auto perLine = static_cast<std::size_t>(inputs.selectCount);
-  if (lacksZone2Numbers(inputs) || split.required.size() > perLine) return std::nullopt;
+std::optional<std::size_t> optionalGroupsPerLine(const GroupsPackagePick& pick, const GroupSplit& split) {
+  const auto perLine = static_cast<std::size_t>(pick.selectCount);
+  if (lacksZone2Numbers(pick) || split.required.size() > perLine) return std::nullopt;
   if (split.required.size() + split.optional.size() < perLine) return std::nullopt;
   return perLine - split.required.size();
 }
 
 // The groups of one choice: the chosen optional groups, then the required ones.
-std::vector<std::vector<int>> lineGroups(const GroupsPackageInputs& inputs, const std::vector<std::size_t>& chosen,
+std::vector<std::vector<int>> lineGroups(const GroupsPackagePick& pick, const std::vector<std::size_t>& chosen,
                                          const GroupSplit& split) {
   std::vector<std::vector<int>> lists;
   lists.reserve(chosen.size() + split.required.size());
-  for (const auto group : chosen) lists.push_back(inputs.groups[group]);
-  for (const auto group : split.required) lists.push_back(inputs.groups[group]);
+  for (const auto group : chosen) lists.push_back(pick.groups[group]);
+  for (const auto group : split.required) lists.push_back(pick.groups[group]);
   return lists;
 }
 
@@ -61,42 +61,42 @@ void appendLines(const std::vector<int>& tuple, std::uint64_t t, const std::opti
 
 }  // namespace
 
-GroupSplit splitGroups(const GroupsPackageInputs& inputs) {
+GroupSplit splitGroups(const GroupsPackagePick& pick) {
   GroupSplit split;
-  for (std::size_t group = 0; group < inputs.groups.size(); ++group) {
-    if (inputs.groups[group].empty()) continue;
-    (isMarked(inputs, group) ? split.required : split.optional).push_back(group);
+  for (std::size_t group = 0; group < pick.groups.size(); ++group) {
+    if (pick.groups[group].empty()) continue;
+    (isMarked(pick, group) ? split.required : split.optional).push_back(group);
   }
   return split;
 }
 
-bool hasTooManyRequiredGroups(const GroupsPackageInputs& inputs) {
-  return splitGroups(inputs).required.size() > static_cast<std::size_t>(inputs.selectCount);
+bool hasTooManyRequiredGroups(const GroupsPackagePick& pick) {
+  return splitGroups(pick).required.size() > static_cast<std::size_t>(pick.selectCount);
 }
 
-std::uint64_t groupsDrawCount(const GroupsPackageInputs& inputs) {
-  const auto split = splitGroups(inputs);
-  const auto perLine = optionalGroupsPerLine(inputs, split);
+std::uint64_t groupsDrawCount(const GroupsPackagePick& pick) {
+  const auto split = splitGroups(pick);
+  const auto perLine = optionalGroupsPerLine(pick, split);
   if (!perLine) return 0;
   // At most C(7, 3) = 35 choices of groups, whatever the groups hold.
   std::uint64_t count = 0;
   for (const auto& chosen : KCombinations<std::size_t>(split.optional, static_cast<long long>(*perLine))) {
-    count += productOfSizes(lineGroups(inputs, chosen, split));
+    count += productOfSizes(lineGroups(pick, chosen, split));
   }
-  if (inputs.zone2 && inputs.zone2->mode == Zone2Mode::extraGroup) count *= inputs.zone2->numbers.size();
+  if (pick.zone2 && pick.zone2->mode == Zone2Mode::extraGroup) count *= pick.zone2->numbers.size();
   return count;
 }
 
-std::vector<Draw> generateGroupsPackage(const GroupsPackageInputs& inputs, RandomSource& source) {
-  const auto split = splitGroups(inputs);
-  const auto perLine = optionalGroupsPerLine(inputs, split);
+std::vector<Draw> generateGroupsPackage(const GroupsPackagePick& pick, RandomSource& source) {
+  const auto split = splitGroups(pick);
+  const auto perLine = optionalGroupsPerLine(pick, split);
   std::vector<Draw> lines;
   if (!perLine) return lines;
-  lines.reserve(groupsDrawCount(inputs));
+  lines.reserve(groupsDrawCount(pick));
   std::uint64_t t = 0;
   for (const auto& chosen : KCombinations<std::size_t>(split.optional, static_cast<long long>(*perLine))) {
-    for (const auto& tuple : CartesianProduct<int>(lineGroups(inputs, chosen, split))) {
-      appendLines(tuple, t++, inputs.zone2, source, lines);
+    for (const auto& tuple : CartesianProduct<int>(lineGroups(pick, chosen, split))) {
+      appendLines(tuple, t++, pick.zone2, source, lines);
     }
   }
   return lines;

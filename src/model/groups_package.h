@@ -27,37 +27,36 @@ struct Zone2Choice {
   std::vector<int> numbers;  // the committed zone-2 numbers, ascending
 };
 
-struct GroupsPackageInputs {
+struct GroupsPackagePick {
   std::vector<std::vector<int>> groups;  // in group order; a group may be empty
   std::vector<bool> isRequired;          // the 主支 mark of group i; a missing entry is unmarked
   int selectCount = 0;                   // k, the numbers of one line, 1 or more
   std::optional<Zone2Choice> zone2;      // "638" only
 };
 
-// The non-empty groups, by their position in inputs.groups, in group order: marked 主支,
+// The non-empty groups, by their position in pick.groups, in group order: marked 主支,
 // and the others.
 struct GroupSplit {
   std::vector<std::size_t> required;
   std::vector<std::size_t> optional;
 };
-GroupSplit splitGroups(const GroupsPackageInputs& inputs);
+GroupSplit splitGroups(const GroupsPackagePick& pick);
 
 // True when more non-empty groups are marked 主支 than a line holds numbers: then no line
 // can be formed at all.
-bool hasTooManyRequiredGroups(const GroupsPackageInputs& inputs);
+bool hasTooManyRequiredGroups(const GroupsPackagePick& pick);
 
 // The exact number of lines generateGroupsPackage makes, without making them: the sum,
 // over the choices of k - |required| optional groups, of the product of the chosen and
 // the required groups' sizes; times the zone-2 numbers in 主支 mode. 0 when fewer than k
 // groups hold numbers, when too many are marked 主支, or in 主支 and 自選 modes without
 // zone-2 numbers.
-std::uint64_t groupsDrawCount(const GroupsPackageInputs& inputs);
+std::uint64_t groupsDrawCount(const GroupsPackagePick& pick);
 
 // The lines, groupsDrawCount of them: for each choice of optional groups (in the order of
 // KCombinations over the optional groups), the tuples of CartesianProduct over the chosen
 // groups followed by the required ones, the first group varying fastest. A line's numbers
 // are in the order of its groups, unsorted. Only the 隨機 mode draws from source.
-std::vector<Draw> generateGroupsPackage(const GroupsPackageInputs& inputs,
-                                        RandomSource& source = defaultRandomSource());
+std::vector<Draw> generateGroupsPackage(const GroupsPackagePick& pick, RandomSource& source = defaultRandomSource());
 
 }  // namespace qm73

@@ -17,7 +17,6 @@ class KCombinationRanks {
  public:
   KCombinationRanks(std::size_t n, long long k);  // throws as combinationCount does for k < 0
 
-  std::size_t seedLength() const noexcept { return n_; }
   std::size_t size() const noexcept { return k_; }
   std::uint64_t length() const noexcept { return length_; }
 

@@ -1,12 +1,12 @@
 #include "screens/screen_kinds.h"
 
-#include "screens/home_page.h"
-#include "screens/order_journal_page.h"
-#include "screens/package_groups_page.h"
-#include "screens/package_limit_page.h"
-#include "screens/package_smart_page.h"
-#include "screens/package_system_page.h"
-#include "screens/qrcode_result_page.h"
+#include "screens/home/home_page.h"
+#include "screens/journal/order_journal_page.h"
+#include "screens/packages/groups/package_groups_page.h"
+#include "screens/packages/limit/package_limit_page.h"
+#include "screens/packages/smart/package_smart_page.h"
+#include "screens/packages/system/package_system_page.h"
+#include "screens/result/qrcode_result_page.h"
 
 namespace qm73 {
 void registerScreenKinds(ScreenRegistry& registry, const ScreenSettings& settings) {

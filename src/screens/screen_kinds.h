@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "screens/qrcode_result_page.h"
-#include "screens/screen_registry.h"
-#include "screens/smart_array_data.h"
+#include "screens/core/screen_registry.h"
+#include "screens/packages/smart/smart_array_data.h"
+#include "screens/result/qrcode_result_page.h"
 
 namespace qm73 {
 

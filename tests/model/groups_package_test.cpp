@@ -18,8 +18,8 @@ using Groups = std::vector<std::vector<int>>;
 using Numbers = std::vector<int>;
 using testing::consecutiveGroups;
 
-GroupsPackageInputs inputs(Groups groups, int selectCount, std::vector<bool> isRequired = {},
-                           std::optional<Zone2Choice> zone2 = std::nullopt) {
+GroupsPackagePick pick(Groups groups, int selectCount, std::vector<bool> isRequired = {},
+                       std::optional<Zone2Choice> zone2 = std::nullopt) {
   return {.groups = std::move(groups),
           .isRequired = std::move(isRequired),
           .selectCount = selectCount,
@@ -31,42 +31,42 @@ Zone2Choice zone2(Zone2Mode mode, Numbers numbers = {}) { return {.mode = mode, 
 TEST(GroupsPackage, CountsExactlyTheLinesItMakes) {
   struct Case {
     const char* name;
-    GroupsPackageInputs inputs;
+    GroupsPackagePick pick;
     std::uint64_t count;
   };
   const auto sixPairs = consecutiveGroups({2, 2, 2, 2, 2, 2});
   const Case cases[] = {
-      {"649, six groups of two", inputs(sixPairs, 6), 64},
-      {"649, seven groups of one", inputs(consecutiveGroups({1, 1, 1, 1, 1, 1, 1}), 6), 7},
-      {"649, a 主支 of two and six of one", inputs(consecutiveGroups({2, 1, 1, 1, 1, 1, 1}), 6, {true}), 12},
-      {"二合, three groups of three", inputs(consecutiveGroups({3, 3, 3}), 2), 27},
-      {"三合, three groups all 主支", inputs(consecutiveGroups({2, 3, 4}), 3, {true, true, true}), 24},
-      {"an empty 主支 is no group", inputs(consecutiveGroups({0, 1, 1, 1, 1, 1, 1}), 6, {true}), 1},
-      {"and does not fill a line", inputs(consecutiveGroups({0, 1, 1, 1, 1, 1}), 6, {true}), 0},
-      {"fewer groups than a line", inputs(consecutiveGroups({9, 9, 9, 9, 9}), 6), 0},
-      {"more 主支 than a line holds", inputs(consecutiveGroups({2, 2, 2}), 2, {true, true, true}), 0},
-      {"as many 主支 as a line holds", inputs(consecutiveGroups({2, 2, 2, 5}), 3, {true, true, true}), 8},
-      {"638 隨機 without zone-2", inputs(sixPairs, 6, {}, zone2(Zone2Mode::random)), 64},
-      {"638 主支 doubles", inputs(sixPairs, 6, {}, zone2(Zone2Mode::extraGroup, {3, 5})), 128},
-      {"638 自選 does not", inputs(sixPairs, 6, {}, zone2(Zone2Mode::roundRobin, {3, 5})), 64},
-      {"638 主支 without zone-2", inputs(sixPairs, 6, {}, zone2(Zone2Mode::extraGroup)), 0},
-      {"638 自選 without zone-2", inputs(sixPairs, 6, {}, zone2(Zone2Mode::roundRobin)), 0},
-      {"539, the most lines allowed", inputs(consecutiveGroups({5, 5, 5, 4, 4}), 5), 2000},
-      {"539, one line more", inputs(consecutiveGroups({1, 1, 1, 6, 9, 11}), 5), 2001},
+      {"649, six groups of two", pick(sixPairs, 6), 64},
+      {"649, seven groups of one", pick(consecutiveGroups({1, 1, 1, 1, 1, 1, 1}), 6), 7},
+      {"649, a 主支 of two and six of one", pick(consecutiveGroups({2, 1, 1, 1, 1, 1, 1}), 6, {true}), 12},
+      {"二合, three groups of three", pick(consecutiveGroups({3, 3, 3}), 2), 27},
+      {"三合, three groups all 主支", pick(consecutiveGroups({2, 3, 4}), 3, {true, true, true}), 24},
+      {"an empty 主支 is no group", pick(consecutiveGroups({0, 1, 1, 1, 1, 1, 1}), 6, {true}), 1},
+      {"and does not fill a line", pick(consecutiveGroups({0, 1, 1, 1, 1, 1}), 6, {true}), 0},
+      {"fewer groups than a line", pick(consecutiveGroups({9, 9, 9, 9, 9}), 6), 0},
+      {"more 主支 than a line holds", pick(consecutiveGroups({2, 2, 2}), 2, {true, true, true}), 0},
+      {"as many 主支 as a line holds", pick(consecutiveGroups({2, 2, 2, 5}), 3, {true, true, true}), 8},
+      {"638 隨機 without zone-2", pick(sixPairs, 6, {}, zone2(Zone2Mode::random)), 64},
+      {"638 主支 doubles", pick(sixPairs, 6, {}, zone2(Zone2Mode::extraGroup, {3, 5})), 128},
+      {"638 自選 does not", pick(sixPairs, 6, {}, zone2(Zone2Mode::roundRobin, {3, 5})), 64},
+      {"638 主支 without zone-2", pick(sixPairs, 6, {}, zone2(Zone2Mode::extraGroup)), 0},
+      {"638 自選 without zone-2", pick(sixPairs, 6, {}, zone2(Zone2Mode::roundRobin)), 0},
+      {"539, the most lines allowed", pick(consecutiveGroups({5, 5, 5, 4, 4}), 5), 2000},
+      {"539, one line more", pick(consecutiveGroups({1, 1, 1, 6, 9, 11}), 5), 2001},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(groupsDrawCount(c.inputs), c.count) << c.name;
-    EXPECT_EQ(generateGroupsPackage(c.inputs).size(), c.count) << c.name;
+    EXPECT_EQ(groupsDrawCount(c.pick), c.count) << c.name;
+    EXPECT_EQ(generateGroupsPackage(c.pick).size(), c.count) << c.name;
   }
   // Far past any package, and counted without making a line.
-  EXPECT_EQ(groupsDrawCount(inputs(consecutiveGroups({7, 7, 7, 7, 7, 7, 7}), 6)), 7u * 117649u);
+  EXPECT_EQ(groupsDrawCount(pick(consecutiveGroups({7, 7, 7, 7, 7, 7, 7}), 6)), 7u * 117649u);
 }
 
 TEST(GroupsPackage, EveryLineTakesOneNumberOfKGroupsWithEveryRequiredGroupAndNoLineTwice) {
-  const GroupsPackageInputs cases[] = {
-      inputs(consecutiveGroups({2, 1, 3, 1, 2, 1, 4}), 6, {true, false, true}),
-      inputs(consecutiveGroups({3, 3, 3, 2}), 2),
-      inputs(consecutiveGroups({5, 1, 2, 3, 4}), 4, {false, true}),
+  const GroupsPackagePick cases[] = {
+      pick(consecutiveGroups({2, 1, 3, 1, 2, 1, 4}), 6, {true, false, true}),
+      pick(consecutiveGroups({3, 3, 3, 2}), 2),
+      pick(consecutiveGroups({5, 1, 2, 3, 4}), 4, {false, true}),
   };
   for (const auto& c : cases) {
     std::set<Numbers> seen;
@@ -91,17 +91,17 @@ TEST(GroupsPackage, EveryLineTakesOneNumberOfKGroupsWithEveryRequiredGroupAndNoL
 }
 
 TEST(GroupsPackage, VariesTheFirstGroupFastestWithTheRequiredGroupsLast) {
-  auto lines = [](const GroupsPackageInputs& in) {
+  auto lines = [](const GroupsPackagePick& in) {
     std::vector<Numbers> all;
     for (const auto& line : generateGroupsPackage(in)) all.push_back(line.numbers);
     return all;
   };
-  EXPECT_THAT(lines(inputs({{1, 2}, {7, 8, 9}}, 2)),
+  EXPECT_THAT(lines(pick({{1, 2}, {7, 8, 9}}, 2)),
               ElementsAre(Numbers{1, 7}, Numbers{2, 7}, Numbers{1, 8}, Numbers{2, 8}, Numbers{1, 9}, Numbers{2, 9}));
   // The choices of optional groups in order, each followed by the 主支 group.
-  EXPECT_THAT(lines(inputs({{1, 2}, {3}, {4}}, 2, {true})),
+  EXPECT_THAT(lines(pick({{1, 2}, {3}, {4}}, 2, {true})),
               ElementsAre(Numbers{3, 1}, Numbers{3, 2}, Numbers{4, 1}, Numbers{4, 2}));
-  EXPECT_THAT(lines(inputs({{1}, {2}, {3}}, 2)), ElementsAre(Numbers{1, 2}, Numbers{1, 3}, Numbers{2, 3}));
+  EXPECT_THAT(lines(pick({{1}, {2}, {3}}, 2)), ElementsAre(Numbers{1, 2}, Numbers{1, 3}, Numbers{2, 3}));
 }
 
 TEST(GroupsPackage, GivesTheSecondZoneByMode) {
@@ -112,22 +112,22 @@ TEST(GroupsPackage, GivesTheSecondZoneByMode) {
     return all;
   };
 
-  const auto doubled = generateGroupsPackage(inputs(groups, 6, {}, zone2(Zone2Mode::extraGroup, {2, 5})));
+  const auto doubled = generateGroupsPackage(pick(groups, 6, {}, zone2(Zone2Mode::extraGroup, {2, 5})));
   EXPECT_THAT(zone2Of(doubled), ElementsAre(Numbers{2}, Numbers{5}, Numbers{2}, Numbers{5}));
   EXPECT_EQ(doubled[0].numbers, doubled[1].numbers) << "a tuple's lines are adjacent";
   EXPECT_EQ(doubled[2].numbers, doubled[3].numbers);
   EXPECT_NE(doubled[0].numbers, doubled[2].numbers);
 
   const Groups four{{1, 2}, {3, 4}, {5}, {6}, {7}, {8}};
-  EXPECT_THAT(zone2Of(generateGroupsPackage(inputs(four, 6, {}, zone2(Zone2Mode::roundRobin, {3, 5})))),
+  EXPECT_THAT(zone2Of(generateGroupsPackage(pick(four, 6, {}, zone2(Zone2Mode::roundRobin, {3, 5})))),
               ElementsAre(Numbers{3}, Numbers{5}, Numbers{3}, Numbers{5}));
   // The counter runs over the whole package, across the choices of groups.
   const Groups seven{{1}, {2}, {3}, {4}, {5}, {6}, {7}};
-  EXPECT_THAT(zone2Of(generateGroupsPackage(inputs(seven, 6, {}, zone2(Zone2Mode::roundRobin, {1, 4, 8})))),
+  EXPECT_THAT(zone2Of(generateGroupsPackage(pick(seven, 6, {}, zone2(Zone2Mode::roundRobin, {1, 4, 8})))),
               ElementsAre(Numbers{1}, Numbers{4}, Numbers{8}, Numbers{1}, Numbers{4}, Numbers{8}, Numbers{1}));
 
   testing::ScriptedSource source({0.0, 0.999, 0.5, 0.3});
-  const auto drawn = generateGroupsPackage(inputs(four, 6, {}, zone2(Zone2Mode::random, {2})), source);
+  const auto drawn = generateGroupsPackage(pick(four, 6, {}, zone2(Zone2Mode::random, {2})), source);
   EXPECT_THAT(zone2Of(drawn), ElementsAre(Numbers{1}, Numbers{8}, Numbers{5}, Numbers{3}));
   EXPECT_EQ(source.drawn(), 4u) << "one draw per tuple";
 }

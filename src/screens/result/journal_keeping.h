@@ -1,0 +1,59 @@
+#pragma once
+// The program's order journal, or why it is not kept. A sale never waits on it: an order
+// the journal cannot keep still shows and prints, and the operator is told once, with the
+// first such order, that the journal is not being kept.
+
+#include <expected>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "journal/order_journal.h"
+#include "screens/core/effects.h"
+
+namespace qm73 {
+
+class JournalKeeping {
+ public:
+  using Opener = std::move_only_function<std::expected<OrderJournal, std::string>()>;
+
+  // The journal open already, or why it could not be opened.
+  explicit JournalKeeping(std::expected<OrderJournal, std::string> journal);
+  // The journal opener opens the first time it is needed, or at open(), whichever comes
+  // first; opener is called once.
+  explicit JournalKeeping(Opener opener);
+
+  // Opens the journal now unless that has been done: the program calls it once its window
+  // is up, so the window does not wait for the journal and start-up's removal of old days
+  // still happens at start-up.
+  void open();
+
+  struct Kept {
+    std::optional<JournalOrderId> id;  // none when the order could not be kept
+    Effects effects;                   // the toast (the first time) and the log line then
+  };
+  Kept keep(const JournalOrder& order);
+  // One more print of a kept order; a failure is only logged.
+  Effects countPrint(JournalOrderId id);
+
+  // The journal, or why it could not be opened.
+  std::expected<OrderJournal*, std::string> journal();
+
+ private:
+  Effects notKept(const std::string& reason);
+
+  Opener opener_;  // empty once called
+  std::unique_ptr<OrderJournal> journal_;
+  std::string failure_;  // why journal_ is null
+  bool told_ = false;
+};
+
+// The journal file (fileName in the config directory) of the program, opened when first
+// needed (JournalKeeping::open), with the orders of the days beyond the counter's
+// journalKeepDays removed then. Nothing fails here: what goes wrong is written to the
+// diagnostic log (standard error) and the journal is then not kept.
+std::shared_ptr<JournalKeeping> openJournalKeeping(std::string_view fileName);
+
+}  // namespace qm73
