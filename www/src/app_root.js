@@ -10,27 +10,34 @@ import { html, render } from 'lit-html';
 import { diagnostic } from './log.js';
 import { createScreenStack } from './screen_stack.js';
 
+// The result screen's view, which the effects of an order load (shell_link.js).
+export const loadResultView = () => import('./views/qrcode_result_page.js');
+
+// Every order ends in the result screen: its view comes with the package screen that opens
+// it, so the package button does not wait for it to load.
+const withResultView = (load) => () => Promise.all([load(), loadResultView()]);
+
 const ROUTES = [
   { url: '/home', component: 'app-home', load: () => import('./views/home_page.js') },
   {
     url: '/package-system/:lottoType',
     component: 'app-package-system',
-    load: () => import('./views/package_system_page.js'),
+    load: withResultView(() => import('./views/package_system_page.js')),
   },
   {
     url: '/package-limit/:lottoType',
     component: 'app-package-limit',
-    load: () => import('./views/package_limit_page.js'),
+    load: withResultView(() => import('./views/package_limit_page.js')),
   },
   {
     url: '/package-smart/:lottoType',
     component: 'app-package-smart',
-    load: () => import('./views/package_smart_page.js'),
+    load: withResultView(() => import('./views/package_smart_page.js')),
   },
   {
     url: '/package-groups/:lottoType',
     component: 'app-package-groups',
-    load: () => import('./views/package_groups_page.js'),
+    load: withResultView(() => import('./views/package_groups_page.js')),
   },
   { url: '/order-journal', component: 'app-order-journal', load: () => import('./views/order_journal_page.js') },
 ];

@@ -22,9 +22,6 @@ import { html, nothing } from 'lit-html';
 import { reportWindowWidth } from './number_grid.js';
 import { ScreenView } from './screen_view.js';
 import { listenForTypedNumbers } from './typed_numbers.js';
-// Every order ends in the result screen: its view comes with the screen that opens it, so
-// the package button does not wait for it to load.
-import './views/qrcode_result_page.js';
 
 for (const define of [
   defineBackButton,
