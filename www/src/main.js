@@ -4,9 +4,11 @@
 // is up (its view says so by an event), and every other view after them (app_root.js).
 
 import { defineAppRoot, loadResultView, prepareViews, startToolkit } from './app_root.js';
-import { HOME_SCREEN_DRAWN, provideShellServices } from './shell_link.js';
+import { reportFatal } from './fatal.js';
+import { HOME_SCREEN_DRAWN, INTERFACE_CANNOT_GO_ON, provideShellServices } from './shell_link.js';
 import './views/home_page.js';
 
 provideShellServices({ startToolkit, loadResultView });
 document.addEventListener(HOME_SCREEN_DRAWN, () => prepareViews());
+document.addEventListener(INTERFACE_CANNOT_GO_ON, (event) => reportFatal(event.detail));
 defineAppRoot();

@@ -4,6 +4,9 @@
 
 // The home screen is drawn and the host told so: the shell prepares the other views.
 export const HOME_SCREEN_DRAWN = 'homescreendrawn';
+// The interface cannot go on (its first screen did not open); the detail says why, and the
+// shell gives its fatal report.
+export const INTERFACE_CANNOT_GO_ON = 'interfacecannotgoon';
 
 export function tellShell(eventName, detail) {
   document.dispatchEvent(new CustomEvent(eventName, { detail }));
