@@ -5,9 +5,9 @@
 
 import { html, nothing } from 'lit-html';
 import { live } from 'lit-html/directives/live.js';
-import { invoke } from '../bridge.js';
-import { ScreenView } from '../screen_view.js';
-import { HOME_SCREEN_DRAWN, tellShell } from '../shell_link.js';
+import { invoke } from '../screen/bridge.js';
+import { ScreenView } from '../screen/screen_view.js';
+import { HOME_SCREEN_DRAWN, tellShell } from '../screen/shell_link.js';
 
 // Settles once the picture has arrived, or failed to. The engine decodes pictures of a
 // tile's size as it paints them, so the next frame shows them; asking it to decode them

@@ -3,10 +3,11 @@
 // screen waits for none of the toolkit's start; the toolkit and its frame come in once home
 // is up (its view says so by an event), and every other view after them (app_root.js).
 
-import { defineAppRoot, loadResultView, prepareViews, startToolkit } from './app_root.js';
+import { HOME_SCREEN_DRAWN, INTERFACE_CANNOT_GO_ON, provideShellServices } from '../screen/shell_link.js';
+import { defineAppRoot, prepareViews, startToolkit } from './app_root.js';
 import { reportFatal } from './fatal.js';
-import { HOME_SCREEN_DRAWN, INTERFACE_CANNOT_GO_ON, provideShellServices } from './shell_link.js';
-import './views/home_page.js';
+import { loadResultView } from './routes.js';
+import '../views/home_page.js';
 
 provideShellServices({ startToolkit, loadResultView });
 document.addEventListener(HOME_SCREEN_DRAWN, () => prepareViews());
