@@ -9,6 +9,8 @@ import { reportFatal } from './fatal.js';
 import { loadResultView } from './routes.js';
 import '../views/home_page.js';
 
+// The layers below reach the shell only through these (shell_link.js), set before any
+// screen opens.
 provideShellServices({ startToolkit, loadResultView });
 document.addEventListener(HOME_SCREEN_DRAWN, () => prepareViews());
 document.addEventListener(INTERFACE_CANNOT_GO_ON, (event) => reportFatal(event.detail));
