@@ -10,4 +10,4 @@ if ! command -v clang-format >/dev/null; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends clang-format
 fi
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
-npx --no-install prettier --write --log-level warn www/src www/build.mjs www/licences.mjs tests/e2e bench
+npx --no-install prettier --write --log-level warn www/src www/build.mjs www/licences.mjs www/import-layers.json tests/e2e bench

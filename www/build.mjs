@@ -41,7 +41,10 @@ const minifyChunk = {
 // the views loaded later import them from: the first screen waits for one script, not
 // for one per group of shared modules. Returns its files and the modules they hold.
 async function bundleScripts() {
-  const bundle = await rollup({ input: { main: path.join(wwwDir, 'src', 'main.js') }, plugins: [nodeResolve()] });
+  const bundle = await rollup({
+    input: { main: path.join(wwwDir, 'src', 'shell', 'main.js') },
+    plugins: [nodeResolve()],
+  });
   try {
     const { output } = await bundle.generate({
       format: 'es',

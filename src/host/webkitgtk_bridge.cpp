@@ -14,9 +14,9 @@ constexpr const char* kHandlerName = "qm73bridge";
 constexpr const char* kScriptWorld = "qm73";
 
 // Runs before the page's own scripts. It hears the calls dispatched on the page's document
-// and dispatches each settlement there, as JSON text both ways (bridge.js says why). Only
-// the page's own scripts reach that document: other origins cannot, and the interface's
-// pages allow no frames.
+// and dispatches each settlement there, as JSON text both ways (www/src/screen/bridge.js
+// says why). Only the page's own scripts reach that document: other origins cannot, and
+// the interface's pages allow no frames.
 constexpr const char* kRelayScript = R"js(
 (() => {
   document.documentElement.dataset.platform = "desktop-host";

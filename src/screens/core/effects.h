@@ -1,7 +1,7 @@
 #pragma once
 // What a view must do beyond redrawing, after an event or an update. Effects travel as a
 // JSON array of objects, each with a "kind"; the view carries them out in order
-// (www/src/effects.js). A new kind is added here and there together.
+// (www/src/screen/effects.js). A new kind is added here and there together.
 //
 //   toast       {message, duration}         a short notice; duration in milliseconds
 //   alert       {header, message, button}   a modal alert with one button

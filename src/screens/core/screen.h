@@ -14,8 +14,8 @@
 // To add a screen: derive from Screen, keep the state in members named as the system
 // names them, build view() from that state alone, answer unknown ops with
 // unknownEvent(), and register a factory under the screen's kind (screen_kinds.cpp).
-// Its view is a ScreenView subclass (www/src/screen_view.js) in www/src/views/ with the
-// same kind, reached by a route in www/src/app_root.js.
+// Its view is a ScreenView subclass (www/src/screen/screen_view.js) in www/src/views/
+// with the same kind, reached by a route in www/src/shell/routes.js.
 
 #include <cstdint>
 #include <expected>

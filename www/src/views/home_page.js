@@ -5,9 +5,9 @@
 
 import { html, nothing } from 'lit-html';
 import { live } from 'lit-html/directives/live.js';
-import { prepareViews } from '../app_root.js';
-import { invoke } from '../bridge.js';
-import { ScreenView } from '../screen_view.js';
+import { invoke } from '../screen/bridge.js';
+import { ScreenView } from '../screen/screen_view.js';
+import { HOME_SCREEN_DRAWN, tellShell } from '../screen/shell_link.js';
 
 // Settles once the picture has arrived, or failed to. The engine decodes pictures of a
 // tile's size as it paints them, so the next frame shows them; asking it to decode them
@@ -82,7 +82,7 @@ class HomePageView extends ScreenView {
     // The next frame paints them; the one after it begins once that one is on the screen.
     for (let frame = 0; frame < 2; frame++) await new Promise((resolve) => requestAnimationFrame(resolve));
     await invoke('app.ready', { screen: 'home' });
-    prepareViews();
+    tellShell(HOME_SCREEN_DRAWN);
   }
 }
 

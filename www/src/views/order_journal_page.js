@@ -15,9 +15,9 @@ import { defineCustomElement as defineSelectOption } from '@ionic/core/component
 import { defineCustomElement as defineTitle } from '@ionic/core/components/ion-title.js';
 import { defineCustomElement as defineToolbar } from '@ionic/core/components/ion-toolbar.js';
 import { html, nothing } from 'lit-html';
-import { chooser } from '../package_choices.js';
-import { RESULT_DIALOG_CLOSED } from '../result_dialog.js';
-import { ScreenView } from '../screen_view.js';
+import { chooser } from '../package_parts/package_choices.js';
+import { RESULT_DIALOG_CLOSED } from '../screen/result_dialog.js';
+import { ScreenView } from '../screen/screen_view.js';
 
 for (const define of [
   defineBackButton,

@@ -4,10 +4,10 @@
 import { defineCustomElement as defineCheckbox } from '@ionic/core/components/ion-checkbox.js';
 import { html, nothing } from 'lit-html';
 import { live } from 'lit-html/directives/live.js';
-import { groupPicker } from '../group_picker.js';
-import { optionSegment } from '../option_segment.js';
-import { packageChoices } from '../package_choices.js';
-import { PackageScreenView } from '../package_screen_view.js';
+import { groupPicker } from '../package_parts/group_picker.js';
+import { optionSegment } from '../package_parts/option_segment.js';
+import { packageChoices } from '../package_parts/package_choices.js';
+import { PackageScreenView } from '../package_parts/package_screen_view.js';
 
 defineCheckbox();
 

@@ -4,9 +4,9 @@
 import { defineCustomElement as defineToggle } from '@ionic/core/components/ion-toggle.js';
 import { html, nothing } from 'lit-html';
 import { live } from 'lit-html/directives/live.js';
-import { numberGrid } from '../number_grid.js';
-import { chooser, segment } from '../package_choices.js';
-import { PackageScreenView } from '../package_screen_view.js';
+import { numberGrid } from '../package_parts/number_grid.js';
+import { chooser, segment } from '../package_parts/package_choices.js';
+import { PackageScreenView } from '../package_parts/package_screen_view.js';
 
 defineToggle();
 

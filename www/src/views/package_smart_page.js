@@ -3,10 +3,10 @@
 // line count; the loading indicator while the wheel table is read.
 
 import { html, nothing } from 'lit-html';
-import { numberGrid } from '../number_grid.js';
-import { packageChoices, segment } from '../package_choices.js';
-import { PackageScreenView } from '../package_screen_view.js';
-import { progressOverlay } from '../progress_overlay.js';
+import { numberGrid } from '../package_parts/number_grid.js';
+import { packageChoices, segment } from '../package_parts/package_choices.js';
+import { PackageScreenView } from '../package_parts/package_screen_view.js';
+import { progressOverlay } from '../screen/progress_overlay.js';
 
 function hitButtons(buttons, sendOnce) {
   return html`<ion-toolbar class="package-footer hit-buttons">

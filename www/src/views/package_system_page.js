@@ -1,8 +1,8 @@
 // PackageSystemPage's view: the order choices, the number grid and the two buttons.
 
-import { numberGrid } from '../number_grid.js';
-import { packageChoices } from '../package_choices.js';
-import { PackageScreenView } from '../package_screen_view.js';
+import { numberGrid } from '../package_parts/number_grid.js';
+import { packageChoices } from '../package_parts/package_choices.js';
+import { PackageScreenView } from '../package_parts/package_screen_view.js';
 
 class PackageSystemView extends PackageScreenView {
   static screenKind = 'package-system';

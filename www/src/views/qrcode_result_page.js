@@ -17,10 +17,10 @@ import { styleMap } from 'lit-html/directives/style-map.js';
 import { unsafeStatic, html as staticHtml } from 'lit-html/static.js';
 import Swiper from 'swiper';
 import { Virtual } from 'swiper/modules';
-import { runEffects } from '../effects.js';
-import { progressOverlay } from '../progress_overlay.js';
-import { closeResultDialog, widenResultDialog } from '../result_dialog.js';
-import { ScreenView } from '../screen_view.js';
+import { runEffects } from '../screen/effects.js';
+import { progressOverlay } from '../screen/progress_overlay.js';
+import { closeResultDialog, widenResultDialog } from '../screen/result_dialog.js';
+import { ScreenView } from '../screen/screen_view.js';
 
 for (const define of [
   defineButton,

@@ -3,10 +3,10 @@
 import { alertController, toastController } from '@ionic/core/components';
 import { defineCustomElement as defineAlert } from '@ionic/core/components/ion-alert.js';
 import { defineCustomElement as defineToast } from '@ionic/core/components/ion-toast.js';
-import { startToolkit } from './app_root.js';
 import { openWindow } from './bridge.js';
 import { diagnostic } from './log.js';
 import { openResultDialog } from './result_dialog.js';
+import { shellServices } from './shell_link.js';
 
 defineAlert();
 defineToast();
@@ -57,7 +57,7 @@ const handlers = {
   // The result screen's view is loaded with the first order. The dialog carries only the
   // order's number; the order itself stays in the model.
   async openResult({ order, refusedAlert }) {
-    await import('./views/qrcode_result_page.js');
+    await shellServices().loadResultView();
     const view = document.createElement('app-qrcode-result');
     Object.assign(view, { order, refusedAlert });
     openResultDialog(view);
@@ -142,7 +142,7 @@ const handlers = {
 export async function runEffects(effects, send = () => {}) {
   // A tile tapped just as the home screen comes up may ask for a dialog or a screen before
   // the views' preparation has started the toolkit.
-  await startToolkit();
+  await shellServices().startToolkit();
   for (const effect of effects) {
     const handler = handlers[effect.kind];
     if (handler) await handler(effect, send);

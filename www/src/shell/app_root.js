@@ -1,4 +1,4 @@
-// The root component: the application frame, the route table and the one outlet in
+// The root component: the application frame, the routes (routes.js) and the one outlet in
 // which the current screen of the stack is shown. Each screen's view is loaded when its
 // screen is first shown, or before, once the home screen is up and the counter idle.
 // When the interface starts on the home screen (the desktop program always does), that
@@ -7,36 +7,9 @@
 // (screen_stack.js).
 
 import { html, render } from 'lit-html';
-import { diagnostic } from './log.js';
+import { diagnostic } from '../screen/log.js';
+import { ROUTES, loadView } from './routes.js';
 import { createScreenStack } from './screen_stack.js';
-
-const ROUTES = [
-  { url: '/home', component: 'app-home', load: () => import('./views/home_page.js') },
-  {
-    url: '/package-system/:lottoType',
-    component: 'app-package-system',
-    load: () => import('./views/package_system_page.js'),
-  },
-  {
-    url: '/package-limit/:lottoType',
-    component: 'app-package-limit',
-    load: () => import('./views/package_limit_page.js'),
-  },
-  {
-    url: '/package-smart/:lottoType',
-    component: 'app-package-smart',
-    load: () => import('./views/package_smart_page.js'),
-  },
-  {
-    url: '/package-groups/:lottoType',
-    component: 'app-package-groups',
-    load: () => import('./views/package_groups_page.js'),
-  },
-  { url: '/order-journal', component: 'app-order-journal', load: () => import('./views/order_journal_page.js') },
-];
-
-// The outlet asks for a screen by its element name; its module is loaded on first use.
-const loadView = (component) => ROUTES.find((route) => route.component === component).load();
 
 let toolkitStarted = null;
 
@@ -55,7 +28,7 @@ export function startToolkit() {
 export async function prepareViews() {
   const modules = [
     { name: 'toolkit', load: startToolkit },
-    { name: 'effects', load: () => import('./effects.js') },
+    { name: 'effects', load: () => import('../screen/effects.js') },
   ];
   for (const route of ROUTES) modules.push({ name: route.component, load: route.load });
   modules.push({

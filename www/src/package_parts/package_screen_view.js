@@ -19,12 +19,9 @@ import { defineCustomElement as defineSelectOption } from '@ionic/core/component
 import { defineCustomElement as defineTitle } from '@ionic/core/components/ion-title.js';
 import { defineCustomElement as defineToolbar } from '@ionic/core/components/ion-toolbar.js';
 import { html, nothing } from 'lit-html';
+import { ScreenView } from '../screen/screen_view.js';
 import { reportWindowWidth } from './number_grid.js';
-import { ScreenView } from './screen_view.js';
 import { listenForTypedNumbers } from './typed_numbers.js';
-// Every order ends in the result screen: its view comes with the screen that opens it, so
-// the package button does not wait for it to load.
-import './views/qrcode_result_page.js';
 
 for (const define of [
   defineBackButton,

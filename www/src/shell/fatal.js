@@ -2,8 +2,8 @@
 // says so instead of staying blank, and inside the desktop host the host ends with its own
 // fatal report.
 
-import { getPlatform, invoke } from './bridge.js';
-import { diagnostic } from './log.js';
+import { getPlatform, invoke } from '../screen/bridge.js';
+import { diagnostic } from '../screen/log.js';
 
 // The host's fatal report text, so the page and the host say the same.
 const FATAL_ERROR_TEXT = 'an error occurred while running the application';

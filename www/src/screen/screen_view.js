@@ -7,8 +7,8 @@
 
 import { nothing, render } from 'lit-html';
 import { invoke } from './bridge.js';
-import { reportFatal } from './fatal.js';
 import { diagnostic } from './log.js';
+import { INTERFACE_CANNOT_GO_ON, tellShell } from './shell_link.js';
 
 // Effects need the toolkit's dialogs, its largest part, and the home screen opens with
 // none: they load with the first answer that has effects, or once the home screen is
@@ -51,12 +51,12 @@ export class ScreenView extends HTMLElement {
 
   // Called when the model refused to open (or could not be reached), after the view has
   // given up on it. A screen of the route table gives way to its fallbackPath and leaves
-  // the page, or ends in the fatal report where there is none; a dialog closes itself
-  // instead.
+  // the page, or where there is none tells the shell, which gives its fatal report; a
+  // dialog closes itself instead.
   async openFailed(error) {
     const fallbackPath = this.constructor.fallbackPath;
     if (!fallbackPath) {
-      await reportFatal(`the ${this.constructor.screenKind} screen could not open: ${error.message}`);
+      tellShell(INTERFACE_CANNOT_GO_ON, `the ${this.constructor.screenKind} screen could not open: ${error.message}`);
       return;
     }
     await runEffects([{ kind: 'navigate', path: fallbackPath, direction: 'root' }]);
