@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "../issuance/serving_issuing_standin.h"
+#include "../journal/local_noon.h"
 #include "../under_wine.h"
 #include "command_caller.h"
 #include "issuance/print_document.h"
@@ -116,8 +117,10 @@ class QrcodeResultPageTest : public ::testing::Test {
   std::map<std::string, std::pair<std::string, std::string>> published_;
   std::shared_ptr<OrderHandOver> orders_ = std::make_shared<OrderHandOver>();
   testing::TempDirectory journalDirectory_;
+  // Orders are kept, and today's list opens, at one moment: the day does not turn between.
   std::shared_ptr<JournalKeeping> journal_ = std::make_shared<JournalKeeping>(
-      OrderJournal::open(journalDirectory_.path() / "journal.sqlite3", [](const std::string&) {}));
+      OrderJournal::open(journalDirectory_.path() / "journal.sqlite3", [](const std::string&) {}),
+      [] { return testing::localNoon(); });
   CommandTable table_;
   std::shared_ptr<ScreenRegistry> registry_;
   QrcodeResultPage* opened_ = nullptr;
@@ -332,6 +335,7 @@ TEST_F(QrcodeResultPageTest, AnIssuedOrderIsKeptBeforeItsPagesShowAndReopensWith
 
   const auto list = call(table_, "screen.open", {{"screen", "order-journal"}, {"args", Json::object()}});
   ASSERT_TRUE(list);
+  EXPECT_EQ(list->at("view")["day"]["value"], testing::kLocalNoonDay) << "today on the journal's clock";
   const auto& listed = list->at("view")["orders"];
   ASSERT_EQ(listed.size(), 1u);
   EXPECT_EQ(listed[0]["method"], "隨意包牌");
