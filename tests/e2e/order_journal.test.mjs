@@ -16,6 +16,18 @@ import { withStandinsAndSession } from './standins.mjs';
 
 const RESULT = 'app-qrcode-result';
 const JOURNAL = 'app-order-journal';
+
+// The development server keeps orders and lists them by the counter's local day, and a
+// story that sells and then lists would find an empty day if midnight fell between. The
+// programs it starts run in a zone where the story starts at noon, so all its sales and
+// lists fall on one day at whatever time it runs. In a POSIX zone "QMT+h:mm" is h:mm
+// behind UTC.
+function zoneWhereItIsNoon(now = new Date()) {
+  const behindUtc = now.getUTCHours() * 60 + now.getUTCMinutes() - 12 * 60; // minutes
+  const minutes = Math.abs(behindUtc);
+  return `QMT${behindUtc < 0 ? '-' : '+'}${Math.floor(minutes / 60)}:${String(minutes % 60).padStart(2, '0')}`;
+}
+process.env.TZ = zoneWhereItIsNoon();
 const started = withStandinsAndSession();
 
 const oneTo = (last) => Array.from({ length: last }, (_, i) => i + 1);
