@@ -5,7 +5,7 @@
 // the journal file damaged, and taken by a folder: the sale goes on either way.
 
 import assert from 'node:assert/strict';
-import { mkdirSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readdirSync, rmSync, watch, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { clickAndNoteTheTime, firstPageVisible } from './first_page_timing.mjs';
@@ -46,10 +46,10 @@ async function sell({ lottoType, pool, hits: [hit1, hit2] }) {
 
 // Prints from the result screen; resolves with the fields the print stand-in received.
 async function print(page) {
-  const { printed } = started.standins;
+  const { printed, heard } = started.standins;
   const before = printed.length;
   const [tab] = await Promise.all([page.context().waitForEvent('page'), page.click(`${RESULT} .print-button`)]);
-  await until(() => printed.length > before, 'the print form');
+  await until(() => printed.length > before, 'the print form', [[heard, 'printed']]);
   await tab.close();
   return printed.at(-1);
 }
@@ -124,7 +124,12 @@ test('a damaged journal is moved aside at start-up and a new one kept', async ()
     readdirSync(process.env.QM73_DEALER_CONFIG_DIR).filter((name) =>
       name.startsWith('devserver-journal.sqlite3.damaged-'),
     );
-  await until(() => aside().length > 0, 'the damaged journal to be moved aside');
+  const folder = watch(process.env.QM73_DEALER_CONFIG_DIR);
+  try {
+    await until(() => aside().length > 0, 'the damaged journal to be moved aside', [[folder, 'change']]);
+  } finally {
+    folder.close();
+  }
   assert.equal(aside().length, 1);
   const sold = await sell({ lottoType: '649', pool: 11, hits: [3, 3] });
   await closeResult(sold);

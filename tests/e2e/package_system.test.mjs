@@ -65,7 +65,7 @@ test('a 649 entry of seven numbers shows its price, reaches its result screen, a
 test('a double and a triple tap on 包牌 make one order each', async () => {
   const page = await openSystem('649');
   await clickBalls(page, [1, 2, 3, 4, 5, 6, 7]);
-  await expectOneOrderPerTap(page, `${SCREEN} .package-button`, started.standins.issued);
+  await expectOneOrderPerTap(page, `${SCREEN} .package-button`, started.standins);
   await page.close();
 });
 

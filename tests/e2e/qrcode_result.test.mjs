@@ -7,7 +7,7 @@ import { test } from 'node:test';
 import { clickAndNoteTheTime, firstPageVisible, timingLine } from './first_page_timing.mjs';
 import { screenshot, WINDOW } from './harness.mjs';
 import { choosePeriods, clickBalls, enabledLabel, hitButton, openSmart } from './smart_package.mjs';
-import { bridgeCallsInFlight, closeResult, until } from './package_screens.mjs';
+import { bridgeCallEvents, bridgeCallsInFlight, closeResult, until } from './package_screens.mjs';
 import { withStandinsAndSession } from './standins.mjs';
 
 const RESULT = 'app-qrcode-result';
@@ -185,15 +185,18 @@ test('print opens a tab that posts the form and shows the print service page', a
 test('a double tap on 列印 opens one print tab and posts one form', async () => {
   const { page, pressed } = await packageOrder({ lottoType: '649', pool: 11, hits: [3, 3], lines: 11 });
   await firstPageVisible(page, pressed);
-  const { printed } = started.standins;
+  const { printed, heard } = started.standins;
   const before = printed.length;
   const tabs = [];
   page.context().on('page', (tab) => tabs.push(tab));
   const inFlight = bridgeCallsInFlight(page);
   await page.dblclick(`${RESULT} .print-button`);
-  await until(() => tabs.length > 0, 'the print tab');
+  await until(() => tabs.length > 0, 'the print tab', [[page.context(), 'page']]);
   await tabs[0].waitForSelector('section.page img');
-  await until(() => inFlight() === 0 && printed.length > before, 'the taps to be answered and the form');
+  await until(() => inFlight() === 0 && printed.length > before, 'the taps to be answered and the form', [
+    ...bridgeCallEvents(page),
+    [heard, 'printed'],
+  ]);
   assert.equal(tabs.length, 1);
   assert.equal(printed.length - before, 1);
   assert.equal(printed.at(-1).LOTTO_TYPE, '649');
