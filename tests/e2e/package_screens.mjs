@@ -72,6 +72,14 @@ export function bridgeCallsInFlight(page) {
   return () => inFlight;
 }
 
+// Counts, from now on, the calls the page makes on its screens' models (opens, events,
+// closes); returns the count's reader.
+export function screenCallsSent(page) {
+  let sent = 0;
+  page.on('request', (request) => (sent += /\/bridge\/screen\.(send|open|close)$/.test(request.url()) ? 1 : 0));
+  return () => sent;
+}
+
 // The events of the page on which bridgeCallsInFlight's count changes, for until().
 export const bridgeCallEvents = (page) => ['request', 'requestfinished', 'requestfailed'].map((name) => [page, name]);
 
