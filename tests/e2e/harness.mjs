@@ -106,6 +106,12 @@ export async function startBrowser(origin) {
   };
 }
 
+// Resolves once the page has put a frame on the screen after all it has done so far: what
+// the handlers of an input changed at once is then drawn.
+export function nextFrame(page) {
+  return page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+}
+
 // Takes the picture once the pointer and the focus are off the controls and every
 // transition has ended.
 export async function screenshot(page, name) {

@@ -5,7 +5,7 @@
 // the journal file damaged, and taken by a folder: the sale goes on either way.
 
 import assert from 'node:assert/strict';
-import { mkdirSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readdirSync, rmSync, watch, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { clickAndNoteTheTime, firstPageVisible } from './first_page_timing.mjs';
@@ -16,6 +16,18 @@ import { withStandinsAndSession } from './standins.mjs';
 
 const RESULT = 'app-qrcode-result';
 const JOURNAL = 'app-order-journal';
+
+// The development server keeps orders and lists them by the counter's local day, and a
+// story that sells and then lists would find an empty day if midnight fell between. The
+// programs it starts run in a zone where the story starts at noon, so all its sales and
+// lists fall on one day at whatever time it runs. In a POSIX zone "QMT+h:mm" is h:mm
+// behind UTC.
+function zoneWhereItIsNoon(now = new Date()) {
+  const behindUtc = now.getUTCHours() * 60 + now.getUTCMinutes() - 12 * 60; // minutes
+  const minutes = Math.abs(behindUtc);
+  return `QMT${behindUtc < 0 ? '-' : '+'}${Math.floor(minutes / 60)}:${String(minutes % 60).padStart(2, '0')}`;
+}
+process.env.TZ = zoneWhereItIsNoon();
 const started = withStandinsAndSession();
 
 const oneTo = (last) => Array.from({ length: last }, (_, i) => i + 1);
@@ -34,10 +46,10 @@ async function sell({ lottoType, pool, hits: [hit1, hit2] }) {
 
 // Prints from the result screen; resolves with the fields the print stand-in received.
 async function print(page) {
-  const { printed } = started.standins;
+  const { printed, heard } = started.standins;
   const before = printed.length;
   const [tab] = await Promise.all([page.context().waitForEvent('page'), page.click(`${RESULT} .print-button`)]);
-  await until(() => printed.length > before, 'the print form');
+  await until(() => printed.length > before, 'the print form', [[heard, 'printed']]);
   await tab.close();
   return printed.at(-1);
 }
@@ -112,7 +124,12 @@ test('a damaged journal is moved aside at start-up and a new one kept', async ()
     readdirSync(process.env.QM73_DEALER_CONFIG_DIR).filter((name) =>
       name.startsWith('devserver-journal.sqlite3.damaged-'),
     );
-  await until(() => aside().length > 0, 'the damaged journal to be moved aside');
+  const folder = watch(process.env.QM73_DEALER_CONFIG_DIR);
+  try {
+    await until(() => aside().length > 0, 'the damaged journal to be moved aside', [[folder, 'change']]);
+  } finally {
+    folder.close();
+  }
   assert.equal(aside().length, 1);
   const sold = await sell({ lottoType: '649', pool: 11, hits: [3, 3] });
   await closeResult(sold);

@@ -97,7 +97,7 @@ test('a double and a triple tap on 包牌 make one order each', async () => {
     [11, 12],
   ]);
   await closePicker(page, '.picker-ok');
-  await expectOneOrderPerTap(page, `${SCREEN} .package-button`, started.standins.issued);
+  await expectOneOrderPerTap(page, `${SCREEN} .package-button`, started.standins);
   await page.close();
 });
 

@@ -125,7 +125,7 @@ test('a typed-in 300元 budget on 649 buys six lines; a closed prompt goes back 
 test('a double and a triple tap on 包牌 make one order each', async () => {
   const page = await openLimit('649');
   await clickBalls(page, [1, 2, 3, 4, 5, 6, 7]);
-  await expectOneOrderPerTap(page, `${SCREEN} .package-button`, started.standins.issued);
+  await expectOneOrderPerTap(page, `${SCREEN} .package-button`, started.standins);
   await page.close();
 });
 

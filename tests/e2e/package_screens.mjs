@@ -31,12 +31,27 @@ export async function chooseOption(page, screen, chooserClass, label) {
   await page.waitForSelector('ion-alert .alert-radio-button', { state: 'detached' });
 }
 
-// Resolves once the predicate holds, checking every 20 ms for at most timeout ms.
-export async function until(predicate, what, timeout = 10000) {
-  for (const deadline = Date.now() + timeout; !predicate();) {
-    if (Date.now() > deadline) throw new Error(`gave up waiting for ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, 20));
-  }
+// Resolves once the predicate holds. It is checked now and after each of the events that
+// change what it reads, given as [emitter, event name] pairs (a page's requests, a
+// stand-in's arrivals); gives up when none has made it hold within timeout ms.
+export function until(predicate, what, events, timeout = 10000) {
+  return new Promise((resolve, reject) => {
+    const stop = () => {
+      clearTimeout(deadline);
+      for (const [emitter, name] of events) emitter.off(name, check);
+    };
+    const check = () => {
+      if (!predicate()) return;
+      stop();
+      resolve();
+    };
+    const deadline = setTimeout(() => {
+      stop();
+      reject(new Error(`gave up waiting for ${what}`));
+    }, timeout);
+    for (const [emitter, name] of events) emitter.on(name, check);
+    check();
+  });
 }
 
 // Closes the result screen with 關閉 and waits until it is gone.
@@ -57,12 +72,24 @@ export function bridgeCallsInFlight(page) {
   return () => inFlight;
 }
 
+// Counts, from now on, the calls the page makes on its screens' models (opens, events,
+// closes); returns the count's reader.
+export function screenCallsSent(page) {
+  let sent = 0;
+  page.on('request', (request) => (sent += /\/bridge\/screen\.(send|open|close)$/.test(request.url()) ? 1 : 0));
+  return () => sent;
+}
+
+// The events of the page on which bridgeCallsInFlight's count changes, for until().
+export const bridgeCallEvents = (page) => ['request', 'requestfinished', 'requestfailed'].map((name) => [page, name]);
+
 // A double and then a triple tap on the button: each makes exactly one order, one
-// request to the issuing service (issued: the stand-in's list) and one result screen.
-export async function expectOneOrderPerTap(page, button, issued) {
+// request to the issuing service (standins: the stand-ins, which list what reached it)
+// and one result screen.
+export async function expectOneOrderPerTap(page, button, standins) {
   for (const clickCount of [2, 3]) {
     await page.waitForSelector(`${button}:not([disabled])`);
-    const tapped = await tapRepeatedly(page, button, clickCount, issued);
+    const tapped = await tapRepeatedly(page, button, clickCount, standins);
     assert.deepEqual(tapped, { resultScreens: 1, requests: 1 }, `${clickCount} taps`);
     await closeResult(page);
   }
@@ -71,13 +98,13 @@ export async function expectOneOrderPerTap(page, button, issued) {
 // Taps the button clickCount times in quick succession (a double or triple tap). Resolves,
 // once the result screen shows its first page and every event the taps sent has been
 // answered, with the result screens then open and the requests that reached the issuing
-// service (issued: the stand-in's list) for the taps.
-async function tapRepeatedly(page, button, clickCount, issued) {
+// service (its stand-in's list, with the news of each arrival) for the taps.
+async function tapRepeatedly(page, button, clickCount, { issued, heard }) {
   const before = issued.length;
   const inFlight = bridgeCallsInFlight(page);
   await page.click(button, { clickCount });
   await page.waitForSelector('app-qrcode-result .qrcode-image');
-  await until(() => inFlight() === 0, 'the taps to be answered');
-  await until(() => issued.length > before, 'the issuing request');
+  await until(() => inFlight() === 0, 'the taps to be answered', bridgeCallEvents(page));
+  await until(() => issued.length > before, 'the issuing request', [[heard, 'issued']]);
   return { resultScreens: await page.locator('app-qrcode-result').count(), requests: issued.length - before };
 }

@@ -9,7 +9,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { screenshot, screenshotDir } from './harness.mjs';
 import { ball, clickBalls, enabledLabel, hitButton, openSmart, SMART, tableLoaded } from './smart_package.mjs';
-import { bridgeCallsInFlight, closeResult, expectOneOrderPerTap, until } from './package_screens.mjs';
+import { bridgeCallEvents, bridgeCallsInFlight, closeResult, expectOneOrderPerTap, until } from './package_screens.mjs';
 import { withStandinsAndSession } from './standins.mjs';
 
 const RESULT = 'app-qrcode-result';
@@ -131,12 +131,12 @@ test('a 649 pool of ten numbers sold as 中五保四 reaches its result screen',
 test('a double and a triple tap on a guarantee make one order each, a double tap on 隨機選號 one prompt', async () => {
   const page = await openSmart(started.session, '649');
   await clickBalls(page, [1, 2, 3, 4, 5, 6, 7, 8, 9, 10]);
-  await expectOneOrderPerTap(page, hitButton(5, 4), started.standins.issued);
+  await expectOneOrderPerTap(page, hitButton(5, 4), started.standins);
 
   const inFlight = bridgeCallsInFlight(page);
   await page.dblclick(`${SMART} .random-button`);
   await page.waitForSelector('ion-alert');
-  await until(() => inFlight() === 0, 'the taps to be answered');
+  await until(() => inFlight() === 0, 'the taps to be answered', bridgeCallEvents(page));
   assert.equal(await page.locator('ion-alert').count(), 1, 'one prompt');
   await page.click('ion-alert .alert-button:has-text("取消")');
   await page.waitForSelector('ion-alert', { state: 'detached' });

@@ -4,7 +4,7 @@
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { screenshot, WINDOW } from './harness.mjs';
+import { nextFrame, screenshot, WINDOW } from './harness.mjs';
 import {
   ballOf,
   chooseOption,
@@ -12,6 +12,7 @@ import {
   closeResult,
   openPackageScreen,
   expectOneOrderPerTap,
+  screenCallsSent,
 } from './package_screens.mjs';
 import { withStandinsAndSession } from './standins.mjs';
 
@@ -65,7 +66,7 @@ test('a 649 entry of seven numbers shows its price, reaches its result screen, a
 test('a double and a triple tap on 包牌 make one order each', async () => {
   const page = await openSystem('649');
   await clickBalls(page, [1, 2, 3, 4, 5, 6, 7]);
-  await expectOneOrderPerTap(page, `${SCREEN} .package-button`, started.standins.issued);
+  await expectOneOrderPerTap(page, `${SCREEN} .package-button`, started.standins);
   await page.close();
 });
 
@@ -89,10 +90,15 @@ test('the result dialog stands over its screen: a tap beside it or a typed slip 
   const page = await openSystem('649');
   await clickBalls(page, [1, 2, 3, 4, 5, 6, 7]);
   await packageAndReadHeading(page);
+  const sent = screenCallsSent(page);
   await page.mouse.click(5, WINDOW.height / 2); // on the dimmed screen beside the dialog
   await page.keyboard.type('08 ');
-  await page.waitForTimeout(300); // what a tap or a key would start has had its time
-  assert.equal(await page.locator(RESULT).count(), 1, 'the dialog stays');
+  // The page has handled the tap and each key once Playwright has them delivered: a screen
+  // they reached would have sent its model an event by the frame after, and a dialog
+  // they closed would have begun to leave.
+  await nextFrame(page);
+  assert.equal(sent(), 0, 'no screen hears of the tap or the keys');
+  assert.equal(await page.locator(`.result-dialog:not(.closing) ${RESULT}`).count(), 1, 'the dialog stays');
   await closeResult(page);
   assert.deepEqual(await selectedBalls(page), ['01', '02', '03', '04', '05', '06', '07']);
   await page.close();

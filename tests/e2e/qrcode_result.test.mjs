@@ -5,9 +5,9 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { clickAndNoteTheTime, firstPageVisible, timingLine } from './first_page_timing.mjs';
-import { screenshot, WINDOW } from './harness.mjs';
+import { nextFrame, screenshot, WINDOW } from './harness.mjs';
 import { choosePeriods, clickBalls, enabledLabel, hitButton, openSmart } from './smart_package.mjs';
-import { bridgeCallsInFlight, closeResult, until } from './package_screens.mjs';
+import { bridgeCallEvents, bridgeCallsInFlight, closeResult, until } from './package_screens.mjs';
 import { withStandinsAndSession } from './standins.mjs';
 
 const RESULT = 'app-qrcode-result';
@@ -16,13 +16,15 @@ const started = withStandinsAndSession();
 const oneTo = (last) => Array.from({ length: last }, (_, i) => i + 1);
 
 // Picks the pool (and for 638 the zone-2 number 1) on the smart package screen and presses
-// the guarantee's button; resolves with the page and the moment Playwright began the click.
-async function packageOrder({ lottoType, pool, hits: [hit1, hit2], lines, periods = '1期' }) {
+// the guarantee's button, with beforePress(page) called just before; resolves with the page
+// and the moment Playwright began the click.
+async function packageOrder({ lottoType, pool, hits: [hit1, hit2], lines, periods = '1期', beforePress = () => {} }) {
   const page = await openSmart(started.session, lottoType);
   await clickBalls(page, oneTo(pool));
   if (lottoType === '638') await clickBalls(page, [1], true);
   if (periods !== '1期') await choosePeriods(page, periods);
   assert.match(await enabledLabel(page, hit1, hit2), new RegExp(` \\(${lines}柱\\)$`));
+  beforePress(page);
   const pressed = await clickAndNoteTheTime(page, hitButton(hit1, hit2));
   return { page, pressed };
 }
@@ -62,6 +64,23 @@ function changeDialogWidth(page) {
     result.closest('.result-dialog-panel').classList.toggle('wide');
     return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
   });
+}
+
+// Resolves with the bridge's answer in which the model of the next screen of kind the page
+// opens says it is busy no more: for the result screen, that its last picture is in.
+function modelSettles(page, kind) {
+  const id = page
+    .waitForResponse((r) => r.url().endsWith('/bridge/screen.open') && r.request().postDataJSON().screen === kind)
+    .then(async (response) => (await response.json()).id);
+  return page.waitForResponse(
+    async (response) => {
+      if (!/\/bridge\/screen\.(open|send|await)$/.test(response.url())) return false;
+      const args = response.request().postDataJSON();
+      if (args.screen !== kind && args.id !== (await id)) return false;
+      return (await response.json()).busy === false;
+    },
+    { timeout: 60000 },
+  );
 }
 
 const selectedPage = (page, value) =>
@@ -185,15 +204,18 @@ test('print opens a tab that posts the form and shows the print service page', a
 test('a double tap on 列印 opens one print tab and posts one form', async () => {
   const { page, pressed } = await packageOrder({ lottoType: '649', pool: 11, hits: [3, 3], lines: 11 });
   await firstPageVisible(page, pressed);
-  const { printed } = started.standins;
+  const { printed, heard } = started.standins;
   const before = printed.length;
   const tabs = [];
   page.context().on('page', (tab) => tabs.push(tab));
   const inFlight = bridgeCallsInFlight(page);
   await page.dblclick(`${RESULT} .print-button`);
-  await until(() => tabs.length > 0, 'the print tab');
+  await until(() => tabs.length > 0, 'the print tab', [[page.context(), 'page']]);
   await tabs[0].waitForSelector('section.page img');
-  await until(() => inFlight() === 0 && printed.length > before, 'the taps to be answered and the form');
+  await until(() => inFlight() === 0 && printed.length > before, 'the taps to be answered and the form', [
+    ...bridgeCallEvents(page),
+    [heard, 'printed'],
+  ]);
   assert.equal(tabs.length, 1);
   assert.equal(printed.length - before, 1);
   assert.equal(printed.at(-1).LOTTO_TYPE, '649');
@@ -230,7 +252,14 @@ test('several periods warn above the progress indicator', async () => {
 });
 
 test('the largest order shows its first page', async () => {
-  const { page, pressed } = await packageOrder({ lottoType: '649', pool: 18, hits: [7, 6], lines: 2931 });
+  let settled;
+  const { page, pressed } = await packageOrder({
+    lottoType: '649',
+    pool: 18,
+    hits: [7, 6],
+    lines: 2931,
+    beforePress: (page) => (settled = modelSettles(page, 'qrcode-result')),
+  });
   console.log(timingLine(2931, await firstPageVisible(page, pressed)));
   assert.equal((await page.$$(`${RESULT} .page-button`)).length, 294);
   // A swipe while the other pages are still being drawn moves the slider once, to the next
@@ -241,7 +270,11 @@ test('the largest order shows its first page', async () => {
   });
   await dragSlider(page, -1);
   await selectedPage(page, '1');
-  await page.waitForTimeout(1000); // drawing goes on meanwhile
+  // Drawing goes on meanwhile: the slider stays where the swipe took it once the last
+  // picture's update has been drawn, and the dialog has gone back to its own width.
+  await (await settled).finished();
+  await page.waitForSelector(`.result-dialog-panel:not(.wide) ${RESULT}`);
+  await nextFrame(page);
   assert.deepEqual(await page.evaluate(() => window.slidesShown), [1]);
   // Nor does the dialog's width changing while the swipe is held move it twice.
   await dragSlider(page, -1, () => changeDialogWidth(page));

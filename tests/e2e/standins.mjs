@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
 import { randomBytes } from 'node:crypto';
+import { EventEmitter } from 'node:events';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -26,7 +27,7 @@ function settingsTool(programs, configDir, args, input) {
 }
 
 // Starts a stand-in program and waits for the line with its address. What it received
-// (the JSON of each "received: " line it prints) is pushed onto received.
+// (the JSON of each "received: " line it prints) goes to received.
 function startStandin(programs, configDir, program, port, children, received) {
   return new Promise((resolve, reject) => {
     const { command, args } = programs(`tools/standin/${program}`, ['--port', String(port)]);
@@ -39,19 +40,25 @@ function startStandin(programs, configDir, program, port, children, received) {
     child.once('exit', (code) => reject(new Error(`${program} ended with ${code}`)));
     createInterface({ input: child.stdout }).on('line', (line) => {
       if (line.includes('stand-in:')) resolve();
-      else if (line.startsWith('received: ')) received.push(JSON.parse(line.slice('received: '.length)));
+      else if (line.startsWith('received: ')) received(JSON.parse(line.slice('received: '.length)));
     });
   });
 }
 
 // Resolves with stop(), which ends both stand-ins and removes the configuration, the
 // lists of what they received as it arrives (issued, the issuing requests' JSON bodies,
-// and printed, the print forms' fields), and setLargeOrderAmount. programs starts the
+// and printed, the print forms' fields), heard, which emits the list's name ("issued",
+// "printed") as each arrival is added to it, and setLargeOrderAmount. programs starts the
 // build's programs (linuxPrograms unless given).
 export async function startStandins(programs = linuxPrograms) {
   const configDir = mkdtempSync(join(tmpdir(), 'qm73-e2e-config-'));
   const children = [];
   const [issued, printed] = [[], []];
+  const heard = new EventEmitter();
+  const arrivalIn = (list, name) => (entry) => {
+    list.push(entry);
+    heard.emit(name);
+  };
   const [issuingPort, printPort] = [await freePort(), await freePort()];
   settingsTool(programs, configDir, ['set', 'apiCipherKey'], randomBytes(16).toString('hex'));
   settingsTool(programs, configDir, ['set', 'access_token'], randomBytes(24).toString('hex'));
@@ -63,12 +70,13 @@ export async function startStandins(programs = linuxPrograms) {
   ]);
   // The stories sell without the large-order question, except those about it.
   settingsTool(programs, configDir, ['set', 'largeOrderAmount', '0']);
-  await startStandin(programs, configDir, 'qm73-issuing-standin', issuingPort, children, issued);
-  await startStandin(programs, configDir, 'qm73-print-standin', printPort, children, printed);
+  await startStandin(programs, configDir, 'qm73-issuing-standin', issuingPort, children, arrivalIn(issued, 'issued'));
+  await startStandin(programs, configDir, 'qm73-print-standin', printPort, children, arrivalIn(printed, 'printed'));
   process.env.QM73_DEALER_CONFIG_DIR = configDir; // the program under test reads it
   return {
     issued,
     printed,
+    heard,
     // The amount above which an order asks first; the development server reads it at
     // each order.
     setLargeOrderAmount(amount) {

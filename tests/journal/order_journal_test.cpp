@@ -12,11 +12,14 @@
 #include <fstream>
 
 #include "../issuance/temp_directory.h"
+#include "local_noon.h"
 
 namespace qm73 {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::kLocalNoonDay;
+using testing::localNoon;
 using testing::TempDirectory;
 
 JournalOrder order638() {
@@ -55,7 +58,8 @@ class OrderJournalTest : public ::testing::Test {
   TempDirectory directory_;
   std::filesystem::path file_ = directory_.path() / "journal.sqlite3";
   std::vector<std::string> log_;
-  JournalClock::time_point now_ = JournalClock::now();
+  // The moment the orders are issued at: the days listed follow from it alone.
+  JournalClock::time_point now_ = localNoon();
 };
 
 TEST_F(OrderJournalTest, KeepsOrdersAndListsADayNewestFirst) {
@@ -83,7 +87,8 @@ TEST_F(OrderJournalTest, KeepsOrdersAndListsADayNewestFirst) {
   EXPECT_TRUE(missing && !*missing) << "no such order";
 
   const auto today = journal->dayOf(now_);
-  ASSERT_TRUE(today);
+  ASSERT_TRUE(today) << today.error();
+  EXPECT_EQ(*today, kLocalNoonDay) << "the counter's own day";
   const auto entries = journal->entriesOn(*today);
   ASSERT_TRUE(entries);
   ASSERT_EQ(entries->size(), 2u);
@@ -92,7 +97,8 @@ TEST_F(OrderJournalTest, KeepsOrdersAndListsADayNewestFirst) {
   EXPECT_EQ((*entries)[1].id, *older);
   EXPECT_EQ((*entries)[1].printCount, 1u);
   EXPECT_EQ((*entries)[1].price, 400u);
-  EXPECT_EQ((*entries)[1].time.size(), 8u) << (*entries)[1].time;
+  EXPECT_EQ((*entries)[0].time, "12:00:00");
+  EXPECT_EQ((*entries)[1].time, "11:59:00");
   EXPECT_EQ(journal->days(), std::vector{*today});
 }
 

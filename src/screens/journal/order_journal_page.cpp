@@ -54,7 +54,7 @@ Order inputsOf(JournalOrder& order) {
 OrderJournalPage::OrderJournalPage(std::shared_ptr<JournalKeeping> journal, std::shared_ptr<OrderHandOver> orders)
     : journal_(std::move(journal)), orders_(std::move(orders)) {
   const auto opened = journal_->journal();
-  const auto today = opened ? (*opened)->dayOf(JournalClock::now()) : std::unexpected(opened.error());
+  const auto today = opened ? (*opened)->dayOf(journal_->now()) : std::unexpected(opened.error());
   if (!today) {
     fail(today.error());
     return;

@@ -13,23 +13,24 @@ constexpr const char* kNotKept = "今日紀錄無法保存，訂單照常出票�
 
 void logLine(const std::string& line) { std::cerr << line << std::endl; }
 
-std::expected<OrderJournal, std::string> openConfiguredJournal(std::string_view fileName) {
+std::expected<OrderJournal, std::string> openConfiguredJournal(std::string_view fileName,
+                                                               JournalClock::time_point now) {
   const auto location = userConfigLocation();
   if (!location) return std::unexpected(location.error());
   if (auto made = ensureConfigDirectory(location->directory); !made) return std::unexpected(made.error());
   auto journal = OrderJournal::open(location->directory / fileName, logLine);
   if (!journal) return journal;
-  const auto removed = journal->removeOlderThan(configuredJournalKeepDays(), JournalClock::now());
+  const auto removed = journal->removeOlderThan(configuredJournalKeepDays(), now);
   if (!removed) logLine(removed.error());
   return journal;
 }
 
 }  // namespace
 
-JournalKeeping::JournalKeeping(std::expected<OrderJournal, std::string> journal)
-    : JournalKeeping(Opener([journal = std::move(journal)]() mutable { return std::move(journal); })) {}
+JournalKeeping::JournalKeeping(std::expected<OrderJournal, std::string> journal, JournalNow now)
+    : JournalKeeping(Opener([journal = std::move(journal)]() mutable { return std::move(journal); }), std::move(now)) {}
 
-JournalKeeping::JournalKeeping(Opener opener) : opener_(std::move(opener)) {}
+JournalKeeping::JournalKeeping(Opener opener, JournalNow now) : now_(std::move(now)), opener_(std::move(opener)) {}
 
 void JournalKeeping::open() {
   if (!opener_) return;
@@ -43,7 +44,7 @@ void JournalKeeping::open() {
 JournalKeeping::Kept JournalKeeping::keep(const JournalOrder& order) {
   open();
   if (!journal_) return {std::nullopt, notKept(failure_)};
-  const auto id = journal_->record(order, JournalClock::now());
+  const auto id = journal_->record(order, now());
   if (!id) return {std::nullopt, notKept(id.error())};
   return {*id, Effects::array()};
 }
@@ -67,12 +68,13 @@ Effects JournalKeeping::notKept(const std::string& reason) {
   return effects;
 }
 
-std::shared_ptr<JournalKeeping> openJournalKeeping(std::string_view fileName) {
-  return std::make_shared<JournalKeeping>(JournalKeeping::Opener([fileName = std::string(fileName)] {
-    auto journal = openConfiguredJournal(fileName);
+std::shared_ptr<JournalKeeping> openJournalKeeping(std::string_view fileName, JournalNow now) {
+  JournalKeeping::Opener opener = [fileName = std::string(fileName), now] {
+    auto journal = openConfiguredJournal(fileName, now());
     if (!journal) logLine(journal.error());
     return journal;
-  }));
+  };
+  return std::make_shared<JournalKeeping>(std::move(opener), std::move(now));
 }
 
 }  // namespace qm73

@@ -15,15 +15,20 @@
 
 namespace qm73 {
 
+// The clock orders are kept by, and whose day is "today": the system's, unless a test
+// hands in one of its own.
+using JournalNow = std::function<JournalClock::time_point()>;
+inline JournalClock::time_point systemNow() { return JournalClock::now(); }
+
 class JournalKeeping {
  public:
   using Opener = std::move_only_function<std::expected<OrderJournal, std::string>()>;
 
   // The journal open already, or why it could not be opened.
-  explicit JournalKeeping(std::expected<OrderJournal, std::string> journal);
+  explicit JournalKeeping(std::expected<OrderJournal, std::string> journal, JournalNow now = systemNow);
   // The journal opener opens the first time it is needed, or at open(), whichever comes
   // first; opener is called once.
-  explicit JournalKeeping(Opener opener);
+  explicit JournalKeeping(Opener opener, JournalNow now = systemNow);
 
   // Opens the journal now unless that has been done: the program calls it once its window
   // is up, so the window does not wait for the journal and start-up's removal of old days
@@ -40,10 +45,13 @@ class JournalKeeping {
 
   // The journal, or why it could not be opened.
   std::expected<OrderJournal*, std::string> journal();
+  // The moment on the clock orders are kept by.
+  JournalClock::time_point now() const { return now_(); }
 
  private:
   Effects notKept(const std::string& reason);
 
+  JournalNow now_;
   Opener opener_;  // empty once called
   std::unique_ptr<OrderJournal> journal_;
   std::string failure_;  // why journal_ is null
@@ -52,8 +60,8 @@ class JournalKeeping {
 
 // The journal file (fileName in the config directory) of the program, opened when first
 // needed (JournalKeeping::open), with the orders of the days beyond the counter's
-// journalKeepDays removed then. Nothing fails here: what goes wrong is written to the
-// diagnostic log (standard error) and the journal is then not kept.
-std::shared_ptr<JournalKeeping> openJournalKeeping(std::string_view fileName);
+// journalKeepDays before now's day removed then. Nothing fails here: what goes wrong is
+// written to the diagnostic log (standard error) and the journal is then not kept.
+std::shared_ptr<JournalKeeping> openJournalKeeping(std::string_view fileName, JournalNow now = systemNow);
 
 }  // namespace qm73

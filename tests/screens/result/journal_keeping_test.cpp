@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "../../issuance/temp_directory.h"
+#include "../../journal/local_noon.h"
 #include "../command_caller.h"
 #include "../manual_dispatcher.h"
 #include "app_commands.h"
@@ -36,18 +37,19 @@ JournalOrder oneLine() {
 TEST(JournalKeeping, StartUpRemovesTheDaysBeyondTheCountersKeepingDays) {
   const auto config = userConfigLocation()->directory;
   ASSERT_TRUE(saveNumberSetting(config, kJournalKeepDaysName, "7"));
+  const auto now = testing::localNoon();
   {
     auto journal = OrderJournal::open(config / kProgramJournalFile, [](const std::string&) {});
     ASSERT_TRUE(journal) << journal.error();
-    for (const auto daysAgo : {0, 7, 8, 20})
-      ASSERT_TRUE(journal->record(oneLine(), JournalClock::now() - daysAgo * 24h));
+    for (const auto daysAgo : {0, 7, 8, 20}) ASSERT_TRUE(journal->record(oneLine(), now - daysAgo * 24h));
   }
-  const auto keeping = openJournalKeeping(kProgramJournalFile);
+  const auto keeping = openJournalKeeping(kProgramJournalFile, [now] { return now; });
   const auto journal = keeping->journal();
   ASSERT_TRUE(journal) << journal.error();
   const auto days = (*journal)->days();
   ASSERT_TRUE(days);
-  EXPECT_EQ(days->size(), 2u) << "today and the seventh day back";
+  ASSERT_EQ(days->size(), 2u) << "today and the seventh day back";
+  EXPECT_EQ(days->front(), testing::kLocalNoonDay);
 }
 
 TEST(JournalKeeping, AFolderThatCannotHoldTheJournalTellsOnceAndKeepsNothing) {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "../../issuance/serving_issuing_standin.h"
+#include "../../journal/local_noon.h"
 #include "../../under_wine.h"
 #include "../command_caller.h"
 #include "../manual_dispatcher.h"
@@ -46,7 +47,11 @@ class QrcodeResultPageTest : public ::testing::Test {
       auto screen = QrcodeResultPage::open(
           args, *orders_,
           {[this](QrCodeRequest request, QrCodeService::Done done) {
-             service_->genQRCode(std::move(request), std::move(done));
+             service_->genQRCode(std::move(request), [this, done = std::move(done)](ApiResult result) mutable {
+               const bool issued = result.has_value();
+               done(std::move(result));
+               answers_.push_back(issued);
+             });
            },
            [this](std::string contentType, std::string bytes) -> std::expected<std::string, std::string> {
              const auto address = "/temporary/" + std::to_string(published_.size());
@@ -80,16 +85,24 @@ class QrcodeResultPageTest : public ::testing::Test {
     return opened ? *opened : Json();
   }
 
+  // Runs what the workers post back on the UI thread until happened() holds; false when
+  // it has not after 20 s.
+  bool runUiUntil(const std::function<bool()>& happened) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!happened()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      if (ui_.runPending() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+
   // What the view does while the model is busy: wait for the change, the UI thread
   // running what the workers post back.
   Json awaitChange(const Json& answer) {
     std::optional<CommandResult> settled;
     registry_->awaitChange(answer.at("id").get<ScreenId>(), answer.at("version").get<std::uint64_t>(),
                            Reply([&settled](CommandResult result) { settled = std::move(result); }));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!settled && std::chrono::steady_clock::now() < deadline) {
-      if (ui_.runPending() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    runUiUntil([&settled] { return settled.has_value(); });
     EXPECT_TRUE(settled && *settled) << "the screen did not change";
     if (!settled || !*settled) return Json();
     auto changed = **settled;
@@ -112,12 +125,16 @@ class QrcodeResultPageTest : public ::testing::Test {
   standin::IssuingStandin& standin_ = issuing_.standin();
   testing::ManualDispatcher ui_;
   std::optional<QrCodeService> service_;
+  // Each answer the service has handed to a result screen, true when it brought payloads.
+  std::vector<bool> answers_;
   // The print hand-off documents the screen published, by address.
   std::map<std::string, std::pair<std::string, std::string>> published_;
   std::shared_ptr<OrderHandOver> orders_ = std::make_shared<OrderHandOver>();
   testing::TempDirectory journalDirectory_;
+  // Orders are kept, and today's list opens, at one moment: the day does not turn between.
   std::shared_ptr<JournalKeeping> journal_ = std::make_shared<JournalKeeping>(
-      OrderJournal::open(journalDirectory_.path() / "journal.sqlite3", [](const std::string&) {}));
+      OrderJournal::open(journalDirectory_.path() / "journal.sqlite3", [](const std::string&) {}),
+      [] { return testing::localNoon(); });
   CommandTable table_;
   std::shared_ptr<ScreenRegistry> registry_;
   QrcodeResultPage* opened_ = nullptr;
@@ -257,12 +274,13 @@ TEST_F(QrcodeResultPageTest, ClosingWhileIssuingDropsTheLateAnswer) {
   standin_.misbehave(Fault::delay, std::chrono::milliseconds(200));
   const auto opened = open(unsortedOrder649(3));
   EXPECT_EQ(call(table_, "screen.close", {{"id", opened["id"]}}), Json(nullptr));
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  while (std::chrono::steady_clock::now() < deadline) {
-    ui_.runPending();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  ASSERT_TRUE(runUiUntil([this] { return !answers_.empty(); })) << "the service never answered";
+  EXPECT_EQ(answers_, std::vector{true}) << "an answer with the order's payloads";
+  ui_.runPending();  // the update the answer posted for its screen
   EXPECT_EQ(registry_->openCount(), 0u);
+  const auto days = (*journal_->journal())->days();
+  ASSERT_TRUE(days) << days.error();
+  EXPECT_TRUE(days->empty()) << "the closed screen kept no order";
 }
 
 TEST_F(QrcodeResultPageTest, RefusesAnOrderNotHandedOverOrTakenTwiceWithTheOperatorsText) {
@@ -332,6 +350,7 @@ TEST_F(QrcodeResultPageTest, AnIssuedOrderIsKeptBeforeItsPagesShowAndReopensWith
 
   const auto list = call(table_, "screen.open", {{"screen", "order-journal"}, {"args", Json::object()}});
   ASSERT_TRUE(list);
+  EXPECT_EQ(list->at("view")["day"]["value"], testing::kLocalNoonDay) << "today on the journal's clock";
   const auto& listed = list->at("view")["orders"];
   ASSERT_EQ(listed.size(), 1u);
   EXPECT_EQ(listed[0]["method"], "隨意包牌");
