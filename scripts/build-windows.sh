@@ -2,13 +2,13 @@
 # Cross-builds the program and its tests for Windows into build-windows/ (BUILD_DIR
 # overrides) and runs the tests under Wine. Libraries the distribution has no mingw build
 # of are built here from its own source packages, fetched with apt-get source into the
-# build folder; nothing third-party is kept in the tree. Extra arguments go to ctest
-# (--no-tests skips the run).
+# build folder; nothing third-party is kept in the tree. JOBS caps the parallel jobs (the
+# processors by default). Extra arguments go to ctest (--no-tests skips the run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 BUILD_DIR=$(realpath -m "${BUILD_DIR:-build-windows}")
-JOBS=$(nproc)
+JOBS=${JOBS:-$(nproc)}
 SOURCES=$BUILD_DIR/sources
 DEPS=$BUILD_DIR/deps
 TRIPLE=x86_64-w64-mingw32
