@@ -2,13 +2,13 @@
 # Cross-builds the program and its tests for Windows into build-windows/ (BUILD_DIR
 # overrides) and runs the tests under Wine. Libraries the distribution has no mingw build
 # of are built here from its own source packages, fetched with apt-get source into the
-# build folder; nothing third-party is kept in the tree. Extra arguments go to ctest
-# (--no-tests skips the run).
+# build folder; nothing third-party is kept in the tree. JOBS caps the parallel jobs (the
+# processors by default). Extra arguments go to ctest (--no-tests skips the run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 BUILD_DIR=$(realpath -m "${BUILD_DIR:-build-windows}")
-JOBS=$(nproc)
+JOBS=${JOBS:-$(nproc)}
 SOURCES=$BUILD_DIR/sources
 DEPS=$BUILD_DIR/deps
 TRIPLE=x86_64-w64-mingw32
@@ -21,7 +21,7 @@ scripts/setup.sh
 
 install_cross_tools() {
   local packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-    libz-mingw-w64-dev wine64 dpkg-dev zip googletest zxing-cpp-tools tcl) missing=()
+    libz-mingw-w64-dev wine64 dpkg-dev zip googletest zxing-cpp-tools tcl wixl msitools) missing=()
   for pkg in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
   done
@@ -120,11 +120,13 @@ PKG_CONFIG_LIBDIR=$DEPS/lib/pkgconfig cmake -S . -B "$BUILD_DIR/qm73" \
   -DQM73_WARNINGS_AS_ERRORS="$werror" -DQM73_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$BUILD_DIR/qm73" -j"$JOBS"
 
-# What a counter's PC needs: the program and its settings tool, each one file.
+# What a counter installs is the MSI the build made; the zip is a portable copy of the
+# program and its settings tool.
 rm -f "$BUILD_DIR/qm73-dealer-windows.zip"
 zip -j -q "$BUILD_DIR/qm73-dealer-windows.zip" "$BUILD_DIR/qm73/src/qm73-dealer.exe" \
   "$BUILD_DIR/qm73/tools/settings/qm73-dealer-settings.exe"
-echo "Windows program: $BUILD_DIR/qm73-dealer-windows.zip"
+echo "Windows installer: $BUILD_DIR/qm73/installer/qm73-dealer.msi"
+echo "Windows program, portable: $BUILD_DIR/qm73-dealer-windows.zip"
 
 [ "${1:-}" = "--no-tests" ] && exit 0
 # One Wine server for the whole run, ended with it: every test is a Wine process of its

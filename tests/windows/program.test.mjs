@@ -6,13 +6,15 @@
 //
 // Run by ctest in the Windows build: QM73_WINDOWS_BUILD_DIR names that build's folder,
 // QM73_WINE64 the Wine loader (WINEPREFIX as the build sets it), QM73_ZXING_READER the
-// reader.
+// reader. With QM73_WINDOWS_INSTALLED_DIR (the folder an installer put them in, as Windows
+// names it) the program and the settings tool are the installed ones; the stand-ins are
+// always the build's.
 
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { basename, join, win32 } from 'node:path';
 import { createInterface } from 'node:readline';
 import { after, before, test } from 'node:test';
 import { startBrowser } from '../e2e/harness.mjs';
@@ -22,7 +24,14 @@ import { startStandins } from '../e2e/standins.mjs';
 const windowsBuild = process.env.QM73_WINDOWS_BUILD_DIR;
 const wine64 = process.env.QM73_WINE64 ?? 'wine64';
 const zxingReader = process.env.QM73_ZXING_READER ?? 'ZXingReader';
-const underWine = (program, args) => ({ command: wine64, args: [join(windowsBuild, `${program}.exe`), ...args] });
+const installedDir = process.env.QM73_WINDOWS_INSTALLED_DIR;
+const INSTALLED = ['src/qm73-dealer', 'tools/settings/qm73-dealer-settings'];
+// A program by its path below the build folder, or its installed copy.
+const windowsProgram = (program) =>
+  installedDir && INSTALLED.includes(program)
+    ? win32.join(installedDir, `${basename(program)}.exe`)
+    : join(windowsBuild, `${program}.exe`);
+const underWine = (program, args) => ({ command: wine64, args: [windowsProgram(program), ...args] });
 
 const SCREEN = 'app-package-limit';
 const RESULT = 'app-qrcode-result';
