@@ -36,6 +36,12 @@ Order unsortedOrder649(int count) {
   return order;
 }
 
+std::vector<std::string> payloadsOf(const std::vector<QrcodePage>& pages) {
+  std::vector<std::string> payloads;
+  for (const auto& page : pages) payloads.push_back(page.qrcode);
+  return payloads;
+}
+
 class QrcodeResultPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -45,8 +51,8 @@ class QrcodeResultPageTest : public ::testing::Test {
     registry->addKind("qrcode-result", [this](const Json& args, ScreenUpdater updater) {
       auto screen = QrcodeResultPage::open(
           args, *orders_,
-          {[this](QrCodeRequest request, QrCodeService::Done done) {
-             service_->genQRCode(std::move(request), std::move(done));
+          {[this](QrCodeRequest request, std::stop_token cancel, QrCodeService::Done done) {
+             issue_(std::move(request), std::move(cancel), std::move(done));
            },
            [this](std::string contentType, std::string bytes) -> std::expected<std::string, std::string> {
              const auto address = "/temporary/" + std::to_string(published_.size());
@@ -112,6 +118,11 @@ class QrcodeResultPageTest : public ::testing::Test {
   standin::IssuingStandin& standin_ = issuing_.standin();
   testing::ManualDispatcher ui_;
   std::optional<QrCodeService> service_;
+  // How the screens' requests go out: to service_, unless a test holds them.
+  std::function<void(QrCodeRequest, std::stop_token, QrCodeService::Done)> issue_ =
+      [this](QrCodeRequest request, std::stop_token cancel, QrCodeService::Done done) {
+        service_->genQRCode(std::move(request), std::move(done), std::move(cancel));
+      };
   // The print hand-off documents the screen published, by address.
   std::map<std::string, std::pair<std::string, std::string>> published_;
   std::shared_ptr<OrderHandOver> orders_ = std::make_shared<OrderHandOver>();
@@ -265,6 +276,62 @@ TEST_F(QrcodeResultPageTest, ClosingWhileIssuingDropsTheLateAnswer) {
   EXPECT_EQ(registry_->openCount(), 0u);
 }
 
+TEST_F(QrcodeResultPageTest, ClosingTheScreenEndsItsRequest) {
+  if (runningUnderWine()) GTEST_SKIP() << "Wine's WinHTTP lets no other thread end a blocked call";
+  // Limits far beyond the test's length: only the closing can end the request.
+  service_.emplace(issuing_.client({.stall = std::chrono::hours(1), .total = std::chrono::hours(1)}), ui_);
+  standin_.misbehave(Fault::neverAnswers);
+  std::optional<ApiResult> settled;
+  issue_ = [this, &settled](QrCodeRequest request, std::stop_token cancel, QrCodeService::Done done) {
+    service_->genQRCode(
+        std::move(request),
+        [&settled, done = std::move(done)](ApiResult result) mutable {
+          settled = result;
+          done(std::move(result));
+        },
+        std::move(cancel));
+  };
+  const auto opened = open(unsortedOrder649(3));
+  ASSERT_TRUE(call(table_, "screen.close", {{"id", opened["id"]}}));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!settled && std::chrono::steady_clock::now() < deadline) {
+    if (ui_.runPending() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(settled) << "the request still runs";
+  EXPECT_FALSE(*settled);
+  EXPECT_EQ((*journal_->journal())->days()->size(), 0u);
+}
+
+TEST_F(QrcodeResultPageTest, AnAnswerInAfterTheScreenClosedIsKeptAndReopensFromTheJournal) {
+  // The answer arrives as the operator closes the screen (關閉, or 取消 on the waiting
+  // layer): the service has issued the order, so the journal keeps it.
+  std::optional<QrCodeService::Done> held;
+  issue_ = [&held](QrCodeRequest, std::stop_token, QrCodeService::Done done) { held = std::move(done); };
+  const auto handedOver = orders_->handOver(TakenOrder{unsortedOrder649(12), nullptr, "聰明包牌", std::nullopt});
+  const auto opened =
+      call(table_, "screen.open", {{"screen", "qrcode-result"}, {"args", {{"order", handedOver["order"]}}}});
+  ASSERT_TRUE(opened && held);
+  ASSERT_TRUE(call(table_, "screen.close", {{"id", opened->at("id")}}));
+  const Json payloads = Json::array({"QM73|649|1|10|first page", "QM73|649|1|2|second page"});
+  (*held)(payloads);
+  ui_.runPending();
+
+  const auto list = call(table_, "screen.open", {{"screen", "order-journal"}, {"args", Json::object()}});
+  ASSERT_TRUE(list);
+  const auto& listed = list->at("view")["orders"];
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0]["method"], "聰明包牌");
+  EXPECT_EQ(listed[0]["totals"], "12注 1期 共600元");
+  const auto reopening = send(*list, {{"op", "reopen"}, {"id", listed[0]["id"]}});
+  ASSERT_EQ(reopening["effects"].size(), 1u) << reopening;
+  const auto reopened = call(table_, "screen.open",
+                             {{"screen", "qrcode-result"}, {"args", {{"order", reopening["effects"][0]["order"]}}}});
+  ASSERT_TRUE(reopened);
+  awaitIdle(*reopened);
+  EXPECT_EQ(payloadsOf(opened_->qrcodePages()), payloads.get<std::vector<std::string>>());
+  EXPECT_EQ(opened_->qrcodePages()[0].draws[0].numbers, (std::vector{1, 2, 4, 6, 8, 10})) << "the sorted lines";
+}
+
 TEST_F(QrcodeResultPageTest, RefusesAnOrderNotHandedOverOrTakenTwiceWithTheOperatorsText) {
   const auto order = orders_->handOver(unsortedOrder649(3))["order"];
   const auto openOn = [this](const Json& args) {
@@ -306,12 +373,6 @@ TEST_F(QrcodeResultPageTest, ThePackageScreensOrderIsOpenUntilItsResultScreenClo
   faulty.draws[0].numbers[0] = 50;
   ASSERT_FALSE(openOn(sender.handOver(std::move(faulty), "系統投注")));
   EXPECT_FALSE(sender.orderOpen()) << "once the result screen has refused it";
-}
-
-std::vector<std::string> payloadsOf(const std::vector<QrcodePage>& pages) {
-  std::vector<std::string> payloads;
-  for (const auto& page : pages) payloads.push_back(page.qrcode);
-  return payloads;
 }
 
 TEST_F(QrcodeResultPageTest, AnIssuedOrderIsKeptBeforeItsPagesShowAndReopensWithoutARequest) {
