@@ -1,10 +1,11 @@
 // Start-up of the Windows program. Until the embedded engine can be had, the interface is
-// served on 127.0.0.1 (a free port, the launch's random bridge token, Host and Origin
-// checks) and shown in an Edge app window with a profile of its own; the commands run on
-// this thread, between its window messages. The program ends when that browser does.
+// served on 127.0.0.1 (a free port, a random bridge token that only a launch address hands
+// to a page, once; Host and Origin checks) and shown in an Edge app window with a profile
+// of its own; the commands run on this thread, between its window messages. The program
+// ends when that browser does.
 //
-// QM73_DEALER_NO_BROWSER=1 opens no browser: the program prints the launch address (with
-// its token) on standard output and serves until it is ended.
+// QM73_DEALER_NO_BROWSER=1 opens no browser: the program prints the launch address on
+// standard output and serves until it is ended.
 
 #include <windows.h>
 
@@ -57,6 +58,8 @@ std::expected<std::filesystem::path, std::string> browserProfileFolder() {
   return *local / kApplicationId / "Edge";
 }
 
+std::expected<std::string, std::string> randomToken() { return secureRandomHex(kBridgeTokenBytes); }
+
 // The served interface shown until its browser ends; the exit status.
 int showInterface(const std::string& address) {
   if (!browserWanted()) {
@@ -89,18 +92,24 @@ int runProgram() {
   CommandTable commands;
   const AssetStore assets;
   registerAppCommands(commands, ui, documents, assets, kProgramJournalFile);
-  const auto token = secureRandomHex(kBridgeTokenBytes);
+  const auto token = randomToken();
   if (!token) {
     reportFatalError(token.error());
     return 1;
   }
-  DevServer server(commands, ui, assets, documents, *token);
+  BridgeAccess access(*token, randomToken);
+  const auto launchCode = access.newLaunchCode();
+  if (!launchCode) {
+    reportFatalError(launchCode.error());
+    return 1;
+  }
+  DevServer server(commands, ui, assets, documents, ProgramAccess{access});
   if (!server.bind(0)) {
     reportFatalError("無法在 127.0.0.1 上提供介面");
     return 1;
   }
   std::thread serving([&server] { server.serve(); });
-  const int status = showInterface("http://127.0.0.1:" + std::to_string(server.port()) + "/?launch=" + *token);
+  const int status = showInterface("http://127.0.0.1:" + std::to_string(server.port()) + "/?launch=" + *launchCode);
   server.stop();
   serving.join();
   return status;

@@ -46,8 +46,8 @@ function startStandin(programs, configDir, program, port, children, received) {
 
 // Resolves with stop(), which ends both stand-ins and removes the configuration, the
 // lists of what they received as it arrives (issued, the issuing requests' JSON bodies,
-// and printed, the print forms' fields), and setLargeOrderAmount. programs starts the
-// build's programs (linuxPrograms unless given).
+// and printed, the print forms' fields), setLargeOrderAmount and setPrintServiceUrl.
+// programs starts the build's programs (linuxPrograms unless given).
 export async function startStandins(programs = linuxPrograms) {
   const configDir = mkdtempSync(join(tmpdir(), 'qm73-e2e-config-'));
   const children = [];
@@ -73,6 +73,10 @@ export async function startStandins(programs = linuxPrograms) {
     // each order.
     setLargeOrderAmount(amount) {
       settingsTool(programs, configDir, ['set', 'largeOrderAmount', String(amount)]);
+    },
+    // Where the print forms go; the program reads it at each print.
+    setPrintServiceUrl(url) {
+      settingsTool(programs, configDir, ['set', 'printServiceUrl', url]);
     },
     stop() {
       for (const child of children) child.kill();
