@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <future>
 #include <thread>
 
 #include "../store/brotli_fixture.h"
@@ -142,17 +143,25 @@ class DevServerWithTokenTest : public ::testing::Test {
     headers.emplace("Origin", origin());
     return client_->Post(path, headers, "{}", "application/json");
   }
+  // When the interface closes, as the UI thread sees it once the calls made so far are in.
+  PagePresence::Clock::time_point closesAt() {
+    std::promise<PagePresence::Clock::time_point> seen;
+    ui_.post([this, &seen] { seen.set_value(presence_.closesAt()); });
+    return seen.get_future().get();
+  }
 
   const std::string token_ = std::string(32, 'a');
   int codesMade_ = 0;
   BridgeAccess access_{token_, [this]() -> std::expected<std::string, std::string> {
                          return "launch-code-" + std::to_string(++codesMade_);
                        }};
+  const PagePresence::Clock::time_point start_ = PagePresence::Clock::now();
+  PagePresence presence_{start_};
   testing::FixtureTable table_{{{"/index.html", "text/html; charset=utf-8", "<!DOCTYPE html><title>entry</title>"}}};
   SerialTaskQueue ui_;
   CommandTable commands_;
   TemporaryDocuments documents_;
-  DevServer server_{commands_, ui_, AssetStore(table_.entries()), documents_, ProgramAccess{access_}};
+  DevServer server_{commands_, ui_, AssetStore(table_.entries()), documents_, ProgramAccess{access_, presence_}};
   std::thread serving_;
   std::optional<httplib::Client> client_;
 };
@@ -194,6 +203,27 @@ TEST_F(DevServerWithTokenTest, AnswersOnlyBridgeCallsThatCarryTheTokenInTheirHea
     ASSERT_TRUE(res) << c.what;
     EXPECT_EQ(res->status, c.status) << c.what << ": " << res->body;
   }
+}
+
+TEST_F(DevServerWithTokenTest, PagesSayTheyAreOpenAndGoingWithTheToken) {
+  EXPECT_EQ(closesAt(), start_ + PagePresence::kSilentLimit) << "no page yet";
+  for (const auto& refused : {httplib::Headers{{kPageHeader, "1-2"}},
+                              httplib::Headers{{kBridgeTokenHeader, token_}, {kPageHeader, "<script>"}}}) {
+    const auto res = post("/page/alive", refused);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 403);
+  }
+  EXPECT_EQ(closesAt(), start_ + PagePresence::kSilentLimit) << "the refused calls changed nothing";
+
+  const httplib::Headers page{{kBridgeTokenHeader, token_}, {kPageHeader, "1-2"}};
+  const auto beforeAlive = PagePresence::Clock::now();
+  ASSERT_EQ(post("/page/alive", page)->status, 204);
+  EXPECT_GE(closesAt(), beforeAlive + PagePresence::kSilentLimit);
+  const auto beforeGone = PagePresence::Clock::now();
+  ASSERT_EQ(post("/page/gone", page)->status, 204);
+  const auto closes = closesAt();
+  EXPECT_GE(closes, beforeGone + PagePresence::kReturnGrace);
+  EXPECT_LT(closes, beforeGone + PagePresence::kSilentLimit) << "gone: only a reload's grace is left";
 }
 
 }  // namespace

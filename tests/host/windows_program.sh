@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows program under Wine, with no browser: it prints its launch address; that
 # address sends the browser on to "/" with the bridge token in the fragment, once, and
-# sets no cookie; the interface is served; and bridge calls are answered only with the
-# token in their header.
+# sets no cookie; the interface is served; bridge calls are answered only with the token
+# in their header; and a second start has the first print a new launch address.
 #
 # windows_program.sh PROGRAM.exe   (WINEPREFIX as the build sets it)
 set -euo pipefail
@@ -58,4 +58,14 @@ for refused in "$(call)" "$(call -b "qm73-bridge-token=$token")"; do
   [[ "$refused" == *" 403" ]] || fail "a bridge call without the token in its header was answered: $refused"
 done
 
-echo "windows_program: launch, page and bridge as expected at $origin"
+QM73_DEALER_NO_BROWSER=1 QM73_DEALER_CONFIG_DIR="$work/config" "$wine64" "$program" >/dev/null 2>&1 ||
+  fail "the second start failed"
+for _ in $(seq 300); do
+  [ "$(launches | wc -l)" -ge 2 ] && break
+  sleep 0.1
+done
+second=$(launches | sed -n 2p)
+[ -n "$second" ] && [ "$second" != "$launch" ] || fail "the second start showed no new launch address"
+answer=$(curl -s -o /dev/null -w '%{http_code}' "$second")
+[ "$answer" = 303 ] || fail "the second launch address answered $answer"
+echo "windows_program: launch, page, bridge and second start as expected at $origin"

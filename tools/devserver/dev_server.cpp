@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <future>
 #include <memory>
 
@@ -49,6 +50,12 @@ void sendError(httplib::Response& res, int status, const std::string& code, cons
 std::string_view rawPath(const std::string& target) {
   std::string_view path = target;
   return path.substr(0, path.find_first_of("?#"));
+}
+
+// A page's own id, as www/src/bridge.js makes it: digits and dashes, short.
+bool isPageId(std::string_view id) {
+  return !id.empty() && id.size() <= 64 &&
+         std::ranges::all_of(id, [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
 }
 
 void sendUsedLaunch(httplib::Response& res) {
@@ -125,6 +132,8 @@ void DevServer::routeRequests() {
     }
   });
 
+  if (program_) routePagePresence();
+
   server_.routes().set_error_handler([](const httplib::Request&, httplib::Response& res) {
     // Only a response nothing answered, which carries not even a type: a file sent from a
     // provider has no body here, but has its type.
@@ -136,6 +145,23 @@ void DevServer::routeRequests() {
 
 bool DevServer::admitted(const httplib::Request& req) const {
   return !program_ || program_->access.admits(req.get_header_value(kBridgeTokenHeader));
+}
+
+void DevServer::routePagePresence() {
+  server_.routes().Post(R"(/page/(alive|gone))", [this](const httplib::Request& req, httplib::Response& res) {
+    std::string page = req.get_header_value(kPageHeader);
+    if (!admitted(req) || !isPageId(page)) {
+      sendError(res, 403, "forbidden", "the page call carries no valid token or page id");
+      return;
+    }
+    ui_.post([presence = &program_->presence, page = std::move(page), alive = req.matches[1] == "alive"] {
+      if (alive)
+        presence->heard(page, PagePresence::Clock::now());
+      else
+        presence->left(page, PagePresence::Clock::now());
+    });
+    res.status = 204;
+  });
 }
 
 }  // namespace qm73

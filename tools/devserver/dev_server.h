@@ -9,7 +9,10 @@
 // must carry the bridge token (bridge_access.h) besides passing the Host and Origin checks.
 // The program opens its browser at /?launch=<code>: that answer, for a code not used
 // before, sends the page on to "/#bridge-token=<token>", where the page takes the token
-// (a fragment goes to no server); any other launch address is refused.
+// (a fragment goes to no server); any other launch address is refused. The page then says
+// it is open on POST /page/alive and that it goes on POST /page/gone, both with the token
+// and the page's own id in the kPageHeader header; the server notes them in the program's
+// PagePresence, on the UI thread.
 
 #include <optional>
 #include <string>
@@ -18,6 +21,7 @@
 #include "bridge/ui_dispatcher.h"
 #include "bridge_access.h"
 #include "loopback_server.h"
+#include "page_presence.h"
 #include "store/asset_store.h"
 #include "store/temporary_documents.h"
 
@@ -28,9 +32,13 @@ struct Response;
 
 namespace qm73 {
 
-// What the Windows program adds to the server; it outlives the server.
+inline constexpr const char* kPageHeader = "QM73-Page";
+
+// What the Windows program adds to the server; both outlive it, and presence is touched
+// on the UI thread only.
 struct ProgramAccess {
   BridgeAccess& access;
+  PagePresence& presence;
 };
 
 class DevServer {
@@ -51,7 +59,8 @@ class DevServer {
 
  private:
   void routeRequests();
-  // Whether a bridge call may go on: always without a program, else with its token.
+  void routePagePresence();
+  // Whether a bridge or page call may go on: always without a program, else with its token.
   bool admitted(const httplib::Request& req) const;
 
   const CommandTable& commands_;
