@@ -1,14 +1,20 @@
 // Start-up of the Windows program. Until the embedded engine can be had, the interface is
-// served on 127.0.0.1 (a free port, the launch's random bridge token, Host and Origin
-// checks) and shown in an Edge app window with a profile of its own; the commands run on
-// this thread, between its window messages. The program ends when that browser does.
+// served on 127.0.0.1 (a free port, a random bridge token that only a launch address hands
+// to a page, once; Host and Origin checks) and shown in an Edge app window with a profile
+// of its own; the commands run on this thread, between its window messages. The program
+// lives as long as its interface is open, as its pages tell (PagePresence), whatever
+// becomes of the browser process it started; a later start with no window of the program
+// on screen has it open the interface again, at a new launch address.
 //
-// QM73_DEALER_NO_BROWSER=1 opens no browser: the program prints the launch address (with
-// its token) on standard output and serves until it is ended.
+// QM73_DEALER_NO_BROWSER=1 opens no browser: the program prints each launch address on
+// standard output instead.
 
 #include <windows.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <thread>
 
@@ -31,21 +37,6 @@ constexpr std::size_t kBridgeTokenBytes = 16;
 constexpr int kWindowWidth = 1152;
 constexpr int kWindowHeight = 864;
 
-// Runs this thread's window messages until the browser process ends; with none to wait
-// for, until the program is told to quit.
-void runUntilBrowserEnds(HANDLE browser) {
-  const DWORD waitCount = browser ? 1 : 0;
-  for (;;) {
-    const DWORD woke = MsgWaitForMultipleObjects(waitCount, &browser, FALSE, INFINITE, QS_ALLINPUT);
-    if (browser && woke == WAIT_OBJECT_0) return;
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      if (message.message == WM_QUIT) return;
-      DispatchMessageW(&message);
-    }
-  }
-}
-
 bool browserWanted() {
   const char* setting = std::getenv("QM73_DEALER_NO_BROWSER");
   return !setting || std::string_view(setting) != "1";
@@ -57,31 +48,64 @@ std::expected<std::filesystem::path, std::string> browserProfileFolder() {
   return *local / kApplicationId / "Edge";
 }
 
-// The served interface shown until its browser ends; the exit status.
-int showInterface(const std::string& address) {
+std::expected<std::string, std::string> randomToken() { return secureRandomHex(kBridgeTokenBytes); }
+
+// Shows the interface at a new launch address: in Edge's app window, or printed.
+std::expected<void, std::string> openInterface(BridgeAccess& access, int port) {
+  const auto code = access.newLaunchCode();
+  if (!code) return std::unexpected(code.error());
+  const auto address = "http://127.0.0.1:" + std::to_string(port) + "/?launch=" + *code;
   if (!browserWanted()) {
     std::cout << "interface: " << address << std::endl;
-    runUntilBrowserEnds(nullptr);
-    return 0;
+    return {};
   }
   const auto profile = browserProfileFolder();
-  if (!profile) {
-    reportFatalError(profile.error());
+  if (!profile) return std::unexpected(profile.error());
+  return openAppWindow(address, kWindowWidth, kWindowHeight, *profile);
+}
+
+// How long to wait for the next window message: until the interface would close.
+DWORD millisecondsUntil(PagePresence::Clock::time_point moment) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(moment - PagePresence::Clock::now()).count();
+  return static_cast<DWORD>(std::clamp<long long>(left, 0, INFINITE - 1));
+}
+
+// Runs this thread's window messages until the interface has closed or the program is
+// told to quit; showAgain runs at each request of a later start.
+void runWhileInterfaceOpen(const PagePresence& presence, HANDLE showRequests, const std::function<void()>& showAgain) {
+  const DWORD waitCount = showRequests ? 1 : 0;
+  for (;;) {
+    const DWORD wait = millisecondsUntil(presence.closesAt());
+    if (wait == 0) {
+      std::cerr << "介面已沒有開著的頁面，程式結束" << std::endl;
+      return;
+    }
+    const DWORD woke = MsgWaitForMultipleObjects(waitCount, &showRequests, FALSE, wait, QS_ALLINPUT);
+    if (showRequests && woke == WAIT_OBJECT_0) showAgain();
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) return;
+      DispatchMessageW(&message);
+    }
+  }
+}
+
+// The served interface, shown until it has closed; the exit status.
+int showInterface(BridgeAccess& access, const PagePresence& presence, HANDLE showRequests, int port) {
+  if (auto opened = openInterface(access, port); !opened) {
+    reportFatalError(opened.error());
     return 1;
   }
-  const auto browser = openAppWindow(address, kWindowWidth, kWindowHeight, *profile);
-  if (!browser) {
-    reportFatalError(browser.error());
-    return 1;
-  }
-  runUntilBrowserEnds(browser->handle());
+  runWhileInterfaceOpen(presence, showRequests, [&access, port] {
+    if (auto opened = openInterface(access, port); !opened) std::cerr << opened.error() << std::endl;
+  });
   return 0;
 }
 
 int runProgram() {
   const SingleInstance instance(kApplicationId);
   if (!instance.first()) {
-    bringWindowsForward(L"彩瑤星");
+    if (!bringWindowsForward(L"彩瑤星")) instance.askFirstToShow();
     return 0;
   }
   Win32UiDispatcher ui;
@@ -89,18 +113,20 @@ int runProgram() {
   CommandTable commands;
   const AssetStore assets;
   registerAppCommands(commands, ui, documents, assets, kProgramJournalFile);
-  const auto token = secureRandomHex(kBridgeTokenBytes);
+  const auto token = randomToken();
   if (!token) {
     reportFatalError(token.error());
     return 1;
   }
-  DevServer server(commands, ui, assets, documents, *token);
+  BridgeAccess access(*token, randomToken);
+  PagePresence presence(PagePresence::Clock::now());
+  DevServer server(commands, ui, assets, documents, ProgramAccess{access, presence});
   if (!server.bind(0)) {
     reportFatalError("無法在 127.0.0.1 上提供介面");
     return 1;
   }
   std::thread serving([&server] { server.serve(); });
-  const int status = showInterface("http://127.0.0.1:" + std::to_string(server.port()) + "/?launch=" + *token);
+  const int status = showInterface(access, presence, instance.showRequests(), server.port());
   server.stop();
   serving.join();
   return status;

@@ -35,9 +35,8 @@ std::optional<std::filesystem::path> findEdge() {
 
 std::wstring quoted(const std::wstring& argument) { return L"\"" + argument + L"\""; }
 
-std::expected<BrowserProcess, std::string> startEdge(const std::filesystem::path& edge, std::string_view address,
-                                                     int width, int height,
-                                                     const std::filesystem::path& profileFolder) {
+std::expected<void, std::string> startEdge(const std::filesystem::path& edge, std::string_view address, int width,
+                                           int height, const std::filesystem::path& profileFolder) {
   std::wstring command = quoted(edge.wstring()) + L" --app=" + quoted(widen(address)) + L" --user-data-dir=" +
                          quoted(profileFolder.wstring()) + L" --window-size=" + std::to_wstring(width) + L"," +
                          std::to_wstring(height) + L" --no-first-run --no-default-browser-check";
@@ -48,22 +47,19 @@ std::expected<BrowserProcess, std::string> startEdge(const std::filesystem::path
     return std::unexpected("無法啟動 Microsoft Edge：" + systemMessage(GetLastError()));
   }
   CloseHandle(started.hThread);
-  return BrowserProcess(started.hProcess);
+  CloseHandle(started.hProcess);
+  return {};
 }
 
 }  // namespace
 
-BrowserProcess::~BrowserProcess() {
-  if (process_) CloseHandle(process_);
-}
-
-std::expected<BrowserProcess, std::string> openAppWindow(std::string_view address, int width, int height,
-                                                         const std::filesystem::path& profileFolder) {
+std::expected<void, std::string> openAppWindow(std::string_view address, int width, int height,
+                                               const std::filesystem::path& profileFolder) {
   if (const auto edge = findEdge()) return startEdge(*edge, address, width, height, profileFolder);
   const auto opened = reinterpret_cast<INT_PTR>(
       ShellExecuteW(nullptr, L"open", widen(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
   if (opened <= 32) return std::unexpected(std::string("找不到 Microsoft Edge，也無法開啟預設瀏覽器"));
-  return BrowserProcess(nullptr);
+  return {};
 }
 
 }  // namespace qm73

@@ -23,12 +23,15 @@ QrCodeService::QrCodeService(std::shared_ptr<ApiClient> api, UiDispatcher& ui)
     : QrCodeService([api = std::move(api)]() -> std::expected<std::shared_ptr<ApiClient>, std::string> { return api; },
                     ui) {}
 
-void QrCodeService::genQRCode(QrCodeRequest request, Done done) {
-  workers_.start([clients = clients_, &ui = ui_, body = issuanceBody(request),
-                  done = std::move(done)](std::stop_token stop) mutable {
+void QrCodeService::genQRCode(QrCodeRequest request, Done done, std::stop_token cancel) {
+  workers_.start([clients = clients_, &ui = ui_, body = issuanceBody(request), done = std::move(done),
+                  cancel = std::move(cancel)](std::stop_token closing) mutable {
+    std::stop_source ended;
+    const std::stop_callback onClosing(closing, [&ended] { ended.request_stop(); });
+    const std::stop_callback onCancel(cancel, [&ended] { ended.request_stop(); });
     const auto api = clients();
-    ApiResult result = api ? (*api)->post(kGenQrCodePath, body, true, stop) : std::unexpected(api.error());
-    if (stop.stop_requested()) return;
+    ApiResult result = api ? (*api)->post(kGenQrCodePath, body, true, ended.get_token()) : std::unexpected(api.error());
+    if (closing.stop_requested()) return;
     ui.post([result = std::move(result), done = std::move(done)]() mutable { done(std::move(result)); });
   });
 }

@@ -6,11 +6,14 @@
 // Asynchronous shape: genQRCode is called on the UI thread and returns at once. The
 // request runs on a worker thread of its own with its own copy of the lines; the
 // completion is posted back through the UiDispatcher, so `done` runs on the UI thread.
-// When the service is destroyed, requests still in flight are stopped and their
-// completions dropped: nothing reaches a screen that may be gone.
+// A request whose caller cancels it ends at once, its worker freed; it still settles,
+// with the transport's failure, or with the answer when that was complete already. When
+// the service is destroyed, requests still in flight are stopped and their completions
+// dropped.
 
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -55,8 +58,9 @@ class QrCodeService {
   QrCodeService(std::shared_ptr<ApiClient> api, UiDispatcher& ui);
 
   // POSTs the enciphered body to apiUrl + "/v2/genqrcode"; done runs on the UI thread,
-  // with the client source's error when there is no client.
-  void genQRCode(QrCodeRequest request, Done done);
+  // with the client source's error when there is no client. A stop of cancel ends the
+  // request.
+  void genQRCode(QrCodeRequest request, Done done, std::stop_token cancel = {});
 
  private:
   ClientSource clients_;

@@ -1,5 +1,6 @@
 #include "journal/order_journal.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
@@ -93,6 +94,13 @@ std::expected<std::filesystem::path, std::string> moveAside(const std::filesyste
   return aside;
 }
 
+SqliteResult<JournalOrderId> highestOrderId(const SqliteDatabase& database) {
+  auto select = database.prepare("SELECT ifnull(max(id), 0) FROM orders");
+  if (!select) return std::unexpected(select.error());
+  if (const auto row = select->step(); !row) return std::unexpected(row.error());
+  return select->integer(0);
+}
+
 Json linesJson(const std::vector<Draw>& draws) {
   Json lines = Json::array();
   for (const auto& draw : draws) {
@@ -130,8 +138,7 @@ std::filesystem::path damagedJournalName(const std::filesystem::path& file, Jour
   return withSuffix(file, ".damaged-" + std::to_string(millisecondsOf(when)));
 }
 
-std::expected<OrderJournal, std::string> OrderJournal::open(const std::filesystem::path& file,
-                                                            const std::function<void(const std::string&)>& log) {
+std::expected<OrderJournal, std::string> OrderJournal::open(const std::filesystem::path& file, const Log& log) {
   auto database = openJournalFile(file);
   if (!database && isDamage(database.error())) {
     const auto aside = moveAside(file, JournalClock::now());
@@ -141,14 +148,55 @@ std::expected<OrderJournal, std::string> OrderJournal::open(const std::filesyste
     database = openJournalFile(file);
   }
   if (!database) return std::unexpected(failed("無法開啟今日紀錄 " + pathText(file), database.error()));
-  return OrderJournal(std::move(*database));
+  const auto highestId = highestOrderId(*database);
+  if (!highestId) return std::unexpected(failed("無法開啟今日紀錄 " + pathText(file), highestId.error()));
+  return OrderJournal(std::move(*database), file, *highestId);
+}
+
+std::expected<OrderJournal, std::string> OrderJournal::startAfresh(OrderJournal lost, const Log& log) {
+  const auto file = lost.file_;
+  const auto highestId = lost.highestId_;
+  {
+    // Closed first: Windows moves no file that is open.
+    const OrderJournal closing = std::move(lost);
+  }
+  const auto aside = moveAside(file, JournalClock::now());
+  if (!aside) return std::unexpected(aside.error());
+  log("今日紀錄 " + pathText(file) + " 剩下的部分已移至 " + pathText(*aside) + "，另建新檔");
+  auto journal = open(file, log);
+  if (journal) journal->highestId_ = std::max(journal->highestId_, highestId);
+  return journal;
+}
+
+OrderJournal::OrderJournal(SqliteDatabase database, std::filesystem::path file, JournalOrderId highestId)
+    : database_(std::move(database)), file_(std::move(file)), highestId_(highestId) {
+  noteWritten();
+}
+
+std::optional<std::string> OrderJournal::fileLost() const {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file_, error);
+  if (error) return "今日紀錄 " + pathText(file_) + " 已不在（" + error.message() + "）";
+  if (size < writtenSize_)
+    return "今日紀錄 " + pathText(file_) + " 被截短了（寫入後 " + std::to_string(writtenSize_) + " 位元組，現在 " +
+           std::to_string(size) + " 位元組）";
+  return std::nullopt;
+}
+
+void OrderJournal::noteWritten() {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file_, error);
+  if (!error) writtenSize_ = size;
 }
 
 std::expected<JournalOrderId, std::string> OrderJournal::record(const JournalOrder& order,
                                                                 JournalClock::time_point issuedAt) {
+  // The id is above the table's highest and above every id this journal has known (one
+  // started afresh knows its lost predecessor's).
   auto insert = database_.prepare(
-      std::string("INSERT INTO orders (issued_at, day, time, lotto_type, package_method, multiperiod, subtype, "
-                  "multiplier, is_system, lines, payloads, bets, price) VALUES (?1, ") +
+      std::string("INSERT INTO orders (id, issued_at, day, time, lotto_type, package_method, multiperiod, subtype, "
+                  "multiplier, is_system, lines, payloads, bets, price) VALUES ("
+                  "max(?12, (SELECT ifnull(max(id), 0) + 1 FROM orders)), ?1, ") +
       kLocalDay + ", " + kLocalTime + ", ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
   if (!insert) return std::unexpected(failed("無法寫入今日紀錄", insert.error()));
   insert->bind(1, millisecondsOf(issuedAt))
@@ -161,15 +209,19 @@ std::expected<JournalOrderId, std::string> OrderJournal::record(const JournalOrd
       .bind(8, linesJson(order.draws).dump())
       .bind(9, Json(order.payloads).dump())
       .bind(10, static_cast<std::int64_t>(order.bets))
-      .bind(11, static_cast<std::int64_t>(order.price));
+      .bind(11, static_cast<std::int64_t>(order.price))
+      .bind(12, highestId_ + 1);
   if (auto done = insert->run(); !done) return std::unexpected(failed("無法寫入今日紀錄", done.error()));
-  return database_.lastInsertedRow();
+  noteWritten();
+  highestId_ = database_.lastInsertedRow();
+  return highestId_;
 }
 
 JournalResult OrderJournal::countPrint(JournalOrderId id) {
   auto update = database_.prepare("UPDATE orders SET print_count = print_count + 1 WHERE id = ?1");
   if (!update) return std::unexpected(failed("無法記下列印", update.error()));
   if (auto done = update->bind(1, id).run(); !done) return std::unexpected(failed("無法記下列印", done.error()));
+  noteWritten();
   return {};
 }
 
@@ -247,6 +299,7 @@ std::expected<std::uint64_t, std::string> OrderJournal::removeOlderThan(std::uin
   if (!remove) return std::unexpected(failed("無法整理今日紀錄", remove.error()));
   remove->bind(1, millisecondsOf(now)).bind(2, "-" + std::to_string(keepDays) + " days");
   if (auto done = remove->run(); !done) return std::unexpected(failed("無法整理今日紀錄", done.error()));
+  noteWritten();
   return static_cast<std::uint64_t>(database_.changes());
 }
 

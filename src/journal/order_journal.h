@@ -5,6 +5,10 @@
 //
 // Days and times are the counter's local ones, worked out by SQLite from the moment of
 // issue, so that "today" is the day on the counter's clock on every platform.
+//
+// A journal file deleted or cut short while the program runs would take every order with
+// it at the next start, the connection writing on into a file nobody will read again; so
+// the writer asks fileLost() before each write and, when the file is lost, starts afresh.
 
 #include <chrono>
 #include <cstdint>
@@ -56,11 +60,22 @@ using JournalResult = std::expected<void, std::string>;
 
 class OrderJournal {
  public:
+  using Log = std::function<void(const std::string&)>;
+
   // Opens the journal file, creating it (readable by the user alone) when missing. A file
   // SQLite finds damaged is moved aside, with its WAL, under a name that says when
   // (damagedJournalName), and a new journal is started; log gets a line saying so.
-  static std::expected<OrderJournal, std::string> open(const std::filesystem::path& file,
-                                                       const std::function<void(const std::string&)>& log);
+  static std::expected<OrderJournal, std::string> open(const std::filesystem::path& file, const Log& log);
+
+  // Closes the lost journal, moves what remains of its file (and its WAL) aside under
+  // damagedJournalName and opens a new journal in its place; log gets a line saying so.
+  // The new journal's orders take ids above every id the lost one had, so an id still on
+  // screen for an order of the lost journal never names another order.
+  static std::expected<OrderJournal, std::string> startAfresh(OrderJournal lost, const Log& log);
+
+  // Why the file is no longer the one this journal last wrote (it is gone, or shorter than
+  // after the last write), in the words of the log; none while it is.
+  std::optional<std::string> fileLost() const;
 
   // Keeps an issued order; its id names it from then on.
   std::expected<JournalOrderId, std::string> record(const JournalOrder& order, JournalClock::time_point issuedAt);
@@ -79,9 +94,14 @@ class OrderJournal {
   std::expected<std::uint64_t, std::string> removeOlderThan(std::uint64_t keepDays, JournalClock::time_point now);
 
  private:
-  explicit OrderJournal(SqliteDatabase database) : database_(std::move(database)) {}
+  OrderJournal(SqliteDatabase database, std::filesystem::path file, JournalOrderId highestId);
+  // Notes the file's size after a write of this journal, for fileLost().
+  void noteWritten();
 
   SqliteDatabase database_;
+  std::filesystem::path file_;
+  std::uintmax_t writtenSize_ = 0;
+  JournalOrderId highestId_;  // the next order's id is above it
 };
 
 // The name a damaged journal file is moved to: journal.sqlite3.damaged-<milliseconds since

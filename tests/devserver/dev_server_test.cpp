@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <future>
 #include <thread>
 
 #include "../store/brotli_fixture.h"
@@ -122,55 +123,107 @@ TEST_F(DevServerTest, RefusesForeignHostsAndOrigins) {
   EXPECT_EQ(rebound->status, 403);
 }
 
-// The Windows program's server: the same table, and bridge calls only with the launch's
-// token, which only the launch address hands out, as a cookie (the Host and Origin checks
-// stay as above).
-TEST(DevServerWithToken, AnswersOnlyBridgeCallsThatCarryTheLaunchsCookie) {
-  testing::FixtureTable table{{{"/index.html", "text/html; charset=utf-8", "<!DOCTYPE html><title>entry</title>"}}};
-  SerialTaskQueue ui;
-  CommandTable commands;
-  TemporaryDocuments documents;
-  registerAppCommands(commands, ui, documents, AssetStore(table.entries()), kDevServerJournalFile);
-  const std::string token(32, 'a');
-  DevServer server(commands, ui, AssetStore(table.entries()), documents, token);
-  ASSERT_TRUE(server.bind(0));
-  std::thread serving([&server] { server.serve(); });
-  httplib::Client client("127.0.0.1", server.port());
-  const std::string origin = "http://127.0.0.1:" + std::to_string(server.port());
+// The Windows program's server: the same table, and bridge calls only with the bridge
+// token in their header, which only a launch code hands out, once (the Host and Origin
+// checks stay as above).
+class DevServerWithTokenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerAppCommands(commands_, ui_, documents_, AssetStore(table_.entries()), kDevServerJournalFile);
+    ASSERT_TRUE(server_.bind(0));
+    serving_ = std::thread([this] { server_.serve(); });
+    client_.emplace("127.0.0.1", server_.port());
+  }
+  void TearDown() override {
+    server_.stop();
+    serving_.join();
+  }
+  std::string origin() const { return "http://127.0.0.1:" + std::to_string(server_.port()); }
+  httplib::Result post(const std::string& path, httplib::Headers headers) {
+    headers.emplace("Origin", origin());
+    return client_->Post(path, headers, "{}", "application/json");
+  }
+  // When the interface closes, as the UI thread sees it once the calls made so far are in.
+  PagePresence::Clock::time_point closesAt() {
+    std::promise<PagePresence::Clock::time_point> seen;
+    ui_.post([this, &seen] { seen.set_value(presence_.closesAt()); });
+    return seen.get_future().get();
+  }
 
-  const auto launch = client.Get("/?launch=" + token);
+  const std::string token_ = std::string(32, 'a');
+  int codesMade_ = 0;
+  BridgeAccess access_{token_, [this]() -> std::expected<std::string, std::string> {
+                         return "launch-code-" + std::to_string(++codesMade_);
+                       }};
+  const PagePresence::Clock::time_point start_ = PagePresence::Clock::now();
+  PagePresence presence_{start_};
+  testing::FixtureTable table_{{{"/index.html", "text/html; charset=utf-8", "<!DOCTYPE html><title>entry</title>"}}};
+  SerialTaskQueue ui_;
+  CommandTable commands_;
+  TemporaryDocuments documents_;
+  DevServer server_{commands_, ui_, AssetStore(table_.entries()), documents_, ProgramAccess{access_, presence_}};
+  std::thread serving_;
+  std::optional<httplib::Client> client_;
+};
+
+TEST_F(DevServerWithTokenTest, ALaunchAddressHandsTheTokenToOnePageOnceAndSetsNoCookie) {
+  const auto code = access_.newLaunchCode().value();
+  const auto launch = client_->Get("/?launch=" + code);
   ASSERT_TRUE(launch);
   EXPECT_EQ(launch->status, 303);
-  EXPECT_EQ(launch->get_header_value("Location"), "/");
-  const std::string cookie = launch->get_header_value("Set-Cookie");
-  EXPECT_EQ(cookie, "qm73-bridge-token=" + token + "; Path=/; HttpOnly; SameSite=Strict");
-  const auto guessed = client.Get("/?launch=" + std::string(32, 'b'));
-  ASSERT_TRUE(guessed);
-  EXPECT_FALSE(guessed->has_header("Set-Cookie")) << "another token is just a page address";
+  EXPECT_EQ(launch->get_header_value("Location"), "/#bridge-token=" + token_) << "in a fragment, which no server gets";
+  EXPECT_FALSE(launch->has_header("Set-Cookie"));
+  for (const std::string& used : {code, std::string("made-up"), token_}) {
+    const auto again = client_->Get("/?launch=" + used);
+    ASSERT_TRUE(again) << used;
+    EXPECT_EQ(again->status, 403) << used;
+    EXPECT_EQ(again->body.find(token_), std::string::npos) << used;
+    EXPECT_NE(again->body.find("這個啟動網址已經用過了"), std::string::npos) << used;
+  }
+  const auto page = client_->Get("/");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->status, 200) << "a reload of the page is served";
+}
 
+TEST_F(DevServerWithTokenTest, AnswersOnlyBridgeCallsThatCarryTheTokenInTheirHeader) {
   struct Case {
     const char* what;
-    std::optional<std::string> cookies;
+    httplib::Headers headers;
     int status;
   };
   const Case cases[] = {
-      {"the launch's cookie", "qm73-bridge-token=" + token, 200},
-      {"among others", "theme=dark; qm73-bridge-token=" + token + "; lang=zh", 200},
-      {"no cookie", std::nullopt, 403},
-      {"another token", "qm73-bridge-token=" + std::string(32, 'b'), 403},
-      {"a prefix of it", "qm73-bridge-token=" + token.substr(0, 31), 403},
-      {"under another name", "xqm73-bridge-token=" + token, 403},
+      {"the token", {{kBridgeTokenHeader, token_}}, 200},
+      {"no token", {}, 403},
+      {"the token as a cookie", {{"Cookie", "qm73-bridge-token=" + token_}}, 403},
+      {"another token", {{kBridgeTokenHeader, std::string(32, 'b')}}, 403},
+      {"a prefix of it", {{kBridgeTokenHeader, token_.substr(0, 31)}}, 403},
   };
   for (const auto& c : cases) {
-    httplib::Headers headers{{"Origin", origin}};
-    if (c.cookies) headers.emplace("Cookie", *c.cookies);
-    const auto res = client.Post("/bridge/game.table", headers, "{}", "application/json");
+    const auto res = post("/bridge/game.table", c.headers);
     ASSERT_TRUE(res) << c.what;
     EXPECT_EQ(res->status, c.status) << c.what << ": " << res->body;
   }
+}
 
-  server.stop();
-  serving.join();
+TEST_F(DevServerWithTokenTest, PagesSayTheyAreOpenAndGoingWithTheToken) {
+  EXPECT_EQ(closesAt(), start_ + PagePresence::kSilentLimit) << "no page yet";
+  for (const auto& refused : {httplib::Headers{{kPageHeader, "1-2"}},
+                              httplib::Headers{{kBridgeTokenHeader, token_}, {kPageHeader, "<script>"}}}) {
+    const auto res = post("/page/alive", refused);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 403);
+  }
+  EXPECT_EQ(closesAt(), start_ + PagePresence::kSilentLimit) << "the refused calls changed nothing";
+
+  const httplib::Headers page{{kBridgeTokenHeader, token_}, {kPageHeader, "1-2"}};
+  const auto beforeAlive = PagePresence::Clock::now();
+  ASSERT_EQ(post("/page/alive", page)->status, 204);
+  EXPECT_GE(closesAt(), beforeAlive + PagePresence::kSilentLimit);
+  const auto beforeGone = PagePresence::Clock::now();
+  ASSERT_EQ(post("/page/gone", page)->status, 204);
+  const auto closes = closesAt();
+  EXPECT_GE(closes, beforeGone + PagePresence::kReturnGrace);
+  EXPECT_LT(closes, beforeGone + PagePresence::kSilentLimit) << "gone: only a reload's grace is left";
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ function startStandin(programs, configDir, program, port, children, received) {
 // Resolves with stop(), which ends both stand-ins and removes the configuration, the
 // lists of what they received as it arrives (issued, the issuing requests' JSON bodies,
 // and printed, the print forms' fields), heard, which emits the list's name ("issued",
-// "printed") as each arrival is added to it, and setLargeOrderAmount. programs starts the
-// build's programs (linuxPrograms unless given).
+// "printed") as each arrival is added to it, setLargeOrderAmount and setPrintServiceUrl.
+// programs starts the build's programs (linuxPrograms unless given).
 export async function startStandins(programs = linuxPrograms) {
   const configDir = mkdtempSync(join(tmpdir(), 'qm73-e2e-config-'));
   const children = [];
@@ -81,6 +81,10 @@ export async function startStandins(programs = linuxPrograms) {
     // each order.
     setLargeOrderAmount(amount) {
       settingsTool(programs, configDir, ['set', 'largeOrderAmount', String(amount)]);
+    },
+    // Where the print forms go; the program reads it at each print.
+    setPrintServiceUrl(url) {
+      settingsTool(programs, configDir, ['set', 'printServiceUrl', url]);
     },
     stop() {
       for (const child of children) child.kill();

@@ -10,6 +10,7 @@
 #endif
 
 #include <fstream>
+#include <functional>
 
 #include "../issuance/temp_directory.h"
 #include "local_noon.h"
@@ -152,6 +153,56 @@ TEST_F(OrderJournalTest, ADamagedFileIsMovedAsideAndANewJournalStarted) {
   std::ifstream moved(aside[0], std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(moved), {}), damage) << "kept as it was";
   EXPECT_TRUE(journal->record(order638(), now_)) << "the new journal keeps orders";
+}
+
+TEST_F(OrderJournalTest, AFileDeletedOrCutShortIsNoticedAndANewJournalTakesTheNextOrder) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> damage;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+#ifndef _WIN32  // Windows deletes no file SQLite holds open
+      {"deleted", [](const std::filesystem::path& file) { std::filesystem::remove(file); }, "已不在"},
+#endif
+      {"emptied", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 0); }, "被截短了"},
+      {"cut short",
+       [](const std::filesystem::path& file) {
+         std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1);
+       },
+       "被截短了"},
+  };
+  for (const auto& c : cases) {
+    const auto folder = directory_.path() / c.name;
+    std::filesystem::create_directory(folder);
+    const auto file = folder / "journal.sqlite3";
+    const auto log = [this](const std::string& line) { log_.push_back(line); };
+    auto journal = OrderJournal::open(file, log);
+    ASSERT_TRUE(journal) << c.name << ": " << journal.error();
+    JournalOrderId lastId = 0;
+    for (int i = 0; i < 4; ++i) lastId = journal->record(order638(), now_).value();
+    EXPECT_FALSE(journal->fileLost()) << c.name << ": after its own writes";
+
+    c.damage(file);
+    const auto lost = journal->fileLost();
+    ASSERT_TRUE(lost) << c.name;
+    EXPECT_NE(lost->find(c.reason), std::string::npos) << c.name << ": " << *lost;
+    log_.clear();
+    auto renewed = OrderJournal::startAfresh(std::move(*journal), log);
+    ASSERT_TRUE(renewed) << c.name << ": " << renewed.error();
+    ASSERT_EQ(log_.size(), 1u) << c.name;
+    EXPECT_NE(log_[0].find("另建新檔"), std::string::npos) << c.name << ": " << log_[0];
+    const auto id = renewed->record(order5392(), now_);
+    ASSERT_TRUE(id) << c.name;
+    EXPECT_GT(*id, lastId) << c.name << ": an id still on screen names no other order";
+    EXPECT_FALSE(renewed->fileLost()) << c.name;
+
+    auto atNextStart = OrderJournal::open(file, log);
+    ASSERT_TRUE(atNextStart) << c.name;
+    const auto entries = atNextStart->entriesOn(*atNextStart->dayOf(now_));
+    ASSERT_TRUE(entries && entries->size() == 1u) << c.name << ": the order after the loss is there";
+    EXPECT_EQ(entries->front().id, *id) << c.name;
+  }
 }
 
 TEST_F(OrderJournalTest, AFolderThatCannotHoldTheFileFailsWithItsName) {

@@ -1,43 +1,34 @@
 // The Windows program under Wine, used from a browser on this machine as a counter's Edge
 // window would use it: the program prints its launch address instead of opening Edge,
 // Chromium opens that address and sells a limit order against the Windows build's own
-// stand-ins, and the first QR page's symbol is read back by an independent reader. A
-// bridge call without the launch's token is refused.
+// stand-ins, and the first QR page's symbol is read back by an independent reader. The
+// page keeps the bridge token through a reload; a launch address works once; a bridge
+// call without the token is refused; and the print service, another server on
+// 127.0.0.1, never sees the token.
 //
-// Run by ctest in the Windows build: QM73_WINDOWS_BUILD_DIR names that build's folder,
-// QM73_WINE64 the Wine loader (WINEPREFIX as the build sets it), QM73_ZXING_READER the
-// reader. With QM73_WINDOWS_INSTALLED_DIR (the folder an installer put them in, as Windows
-// names it) the program and the settings tool are the installed ones; the stand-ins are
-// always the build's.
+// Run by ctest in the Windows build (wine_programs.mjs, which also says how the installed
+// copy is run); QM73_ZXING_READER names the reader.
 
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
-import { basename, join, win32 } from 'node:path';
+import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 import { after, before, test } from 'node:test';
 import { startBrowser } from '../e2e/harness.mjs';
-import { clickBallsOf, closeResult, openPackageScreen } from '../e2e/package_screens.mjs';
+import { clickBallsOf, closeResult, until } from '../e2e/package_screens.mjs';
 import { startStandins } from '../e2e/standins.mjs';
+import { underWine } from './wine_programs.mjs';
 
-const windowsBuild = process.env.QM73_WINDOWS_BUILD_DIR;
-const wine64 = process.env.QM73_WINE64 ?? 'wine64';
 const zxingReader = process.env.QM73_ZXING_READER ?? 'ZXingReader';
-const installedDir = process.env.QM73_WINDOWS_INSTALLED_DIR;
-const INSTALLED = ['src/qm73-dealer', 'tools/settings/qm73-dealer-settings'];
-// A program by its path below the build folder, or its installed copy.
-const windowsProgram = (program) =>
-  installedDir && INSTALLED.includes(program)
-    ? win32.join(installedDir, `${basename(program)}.exe`)
-    : join(windowsBuild, `${program}.exe`);
-const underWine = (program, args) => ({ command: wine64, args: [windowsProgram(program), ...args] });
 
 const SCREEN = 'app-package-limit';
 const RESULT = 'app-qrcode-result';
 const LAUNCH = /^interface: (http:\/\/127\.0\.0\.1:\d+)(\/\?launch=[0-9a-f]{32})\s*$/;
 
-let standins, program, session;
+let standins, program, session, page;
 
 // Starts qm73-dealer.exe without a browser; resolves with the process, the origin it serves
 // and the launch path that hands the browser its token.
@@ -79,13 +70,38 @@ function firstPayloadIssuedFor(request) {
   return `QM73|${request.game_type}|${request.multiperiod}|1|${firstPage.join(',')}`;
 }
 
+// A server on another loopback port standing for the print service: it notes every
+// request it gets, headers and body, and answers with an empty page.
+function startPrintListener() {
+  const requests = [];
+  const server = createServer((request, response) => {
+    let body = '';
+    request.on('data', (chunk) => (body += chunk));
+    request.on('end', () => {
+      requests.push({ method: request.method, url: request.url, headers: request.headers, body });
+      response.end('<!DOCTYPE html><title>print</title>');
+    });
+  });
+  return new Promise((resolve) => {
+    server.listen(0, '127.0.0.1', () =>
+      resolve({ requests, url: `http://127.0.0.1:${server.address().port}/print`, server }),
+    );
+  });
+}
+
+// The interface tab, on one of its screens: the token the launch handed it stays with the
+// tab, so every screen opens in it as after a reload.
+async function showScreen(path, selector) {
+  await page.goto(program.origin + path);
+  await page.waitForSelector(selector);
+}
+
 before(async () => {
   standins = await startStandins(underWine);
   program = await startProgram();
   session = await startBrowser(program.origin);
-  const launched = await session.openPage(program.launchPath);
-  await launched.waitForSelector('app-home');
-  await launched.close();
+  page = await session.openPage(program.launchPath);
+  await page.waitForSelector('app-home');
 });
 
 after(async () => {
@@ -95,7 +111,7 @@ after(async () => {
 });
 
 test('a limit order sold through the program shows what the service issued in its first symbol', async () => {
-  const page = await openPackageScreen(session, 'package-limit', '649');
+  await showScreen('/package-limit/649', `${SCREEN} .number-grid .ball`);
   await clickBallsOf(page, SCREEN, [3, 11, 19, 27, 35, 43, 49]);
   await page.click(`${SCREEN} .package-button:not([disabled])`);
   const symbol = await page.waitForSelector(`${RESULT} .qrcode-slide .qrcode-image[src^="data:image/png"]`);
@@ -105,16 +121,60 @@ test('a limit order sold through the program shows what the service issued in it
   assert.equal(standins.issued.length, 1, 'one request reached the issuing service');
   assert.equal(readSymbol(await symbol.getAttribute('src')), firstPayloadIssuedFor(standins.issued[0]));
   await closeResult(page);
-  await page.close();
 });
 
-test('a bridge call without the launch token is refused', async () => {
+test('the page keeps the bridge token through a reload, out of its address', async () => {
+  await showScreen('/home', 'app-home');
+  await page.reload();
+  await page.waitForSelector('app-home');
+  assert.doesNotMatch(page.url(), /bridge-token|launch/);
+});
+
+test('a launch address works once', async () => {
+  const again = await session.openPage(program.launchPath);
+  assert.match(await again.textContent('body'), /這個啟動網址已經用過了/);
+  const token = await page.evaluate(() => sessionStorage.getItem('qm73-bridge-token'));
+  assert.equal(await again.evaluate(() => sessionStorage.getItem('qm73-bridge-token')), null);
+  assert.doesNotMatch(await again.content(), new RegExp(token));
+  await again.close();
+});
+
+test('the print service on another loopback port never sees the bridge token', async () => {
+  const listener = await startPrintListener();
+  try {
+    standins.setPrintServiceUrl(listener.url);
+    await showScreen('/package-limit/649', `${SCREEN} .number-grid .ball`);
+    await clickBallsOf(page, SCREEN, [3, 11, 19, 27, 35, 43, 49]);
+    await page.click(`${SCREEN} .package-button:not([disabled])`);
+    await page.waitForSelector(`${RESULT} .qrcode-slide .qrcode-image[src^="data:image/png"]`);
+    const [tab] = await Promise.all([page.context().waitForEvent('page'), page.click(`${RESULT} .print-button`)]);
+    await until(() => listener.requests.some((request) => request.method === 'POST'), 'the print form');
+    await tab.close();
+    await closeResult(page);
+
+    for (const request of listener.requests) {
+      assert.equal(request.headers.cookie, undefined, `${request.method} ${request.url} carried a cookie`);
+    }
+    const token = await page.evaluate(() => sessionStorage.getItem('qm73-bridge-token'));
+    assert.match(token, /^[0-9a-f]{32}$/);
+    for (const request of listener.requests) {
+      assert.doesNotMatch(JSON.stringify(request), new RegExp(token), `${request.method} ${request.url}`);
+    }
+  } finally {
+    listener.server.close();
+  }
+});
+
+test('a bridge call without the token in its header is refused', async () => {
+  const token = await page.evaluate(() => sessionStorage.getItem('qm73-bridge-token'));
   const call = (headers) =>
     fetch(`${program.origin}/bridge/game.table`, {
       method: 'POST',
       headers: { Origin: program.origin, 'Content-Type': 'application/json', ...headers },
       body: '{}',
     });
+  assert.equal((await call({ 'QM73-Bridge-Token': token })).status, 200);
   assert.equal((await call({})).status, 403);
-  assert.equal((await call({ Cookie: 'qm73-bridge-token=0123456789abcdef0123456789abcdef' })).status, 403);
+  assert.equal((await call({ Cookie: `qm73-bridge-token=${token}` })).status, 403);
+  assert.equal((await call({ 'QM73-Bridge-Token': '0123456789abcdef0123456789abcdef' })).status, 403);
 });

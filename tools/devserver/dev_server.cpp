@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <future>
 #include <memory>
 
@@ -12,7 +13,9 @@ namespace qm73 {
 namespace {
 
 constexpr const char* kJsonType = "application/json; charset=utf-8";
-constexpr std::string_view kBridgeCookie = "qm73-bridge-token";
+// Not the interface's title, so that a second start does not take this page for it.
+constexpr const char* kUsedLaunchTitle = "啟動網址已用過";
+constexpr const char* kUsedLaunchText = "這個啟動網址已經用過了，請重新開啟彩瑤星。";
 
 std::string dumpJson(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
@@ -49,41 +52,28 @@ std::string_view rawPath(const std::string& target) {
   return path.substr(0, path.find_first_of("?#"));
 }
 
-// Compares every byte whatever the first difference, so the time taken says nothing about
-// how much of a guess was right.
-bool sameToken(std::string_view given, std::string_view expected) {
-  if (given.size() != expected.size()) return false;
-  unsigned char difference = 0;
-  for (std::size_t i = 0; i < given.size(); ++i) {
-    difference |= static_cast<unsigned char>(given[i] ^ expected[i]);
-  }
-  return difference == 0;
+// A page's own id, as www/src/bridge.js makes it: digits and dashes, short.
+bool isPageId(std::string_view id) {
+  return !id.empty() && id.size() <= 64 &&
+         std::ranges::all_of(id, [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
 }
 
-// The value of the named cookie in a Cookie header ("a=1; b=2"); empty when absent.
-std::string_view cookieValue(std::string_view header, std::string_view name) {
-  while (!header.empty()) {
-    const std::size_t end = header.find(';');
-    std::string_view pair = header.substr(0, end);
-    while (pair.starts_with(' ')) pair.remove_prefix(1);
-    if (pair.size() > name.size() && pair.starts_with(name) && pair[name.size()] == '=') {
-      return pair.substr(name.size() + 1);
-    }
-    if (end == std::string_view::npos) break;
-    header.remove_prefix(end + 1);
-  }
-  return {};
+void sendUsedLaunch(httplib::Response& res) {
+  res.status = 403;
+  res.set_content(std::string("<!DOCTYPE html><html lang=\"zh-Hant\"><meta charset=\"utf-8\"><title>") +
+                      kUsedLaunchTitle + "</title><p>" + kUsedLaunchText + "</p></html>",
+                  "text/html; charset=utf-8");
 }
 
 }  // namespace
 
 DevServer::DevServer(const CommandTable& commands, UiDispatcher& ui, AssetStore store, TemporaryDocuments& documents,
-                     std::string bridgeToken)
+                     std::optional<ProgramAccess> program)
     : commands_(commands),
       ui_(ui),
       store_(store),
       documents_(documents),
-      bridgeToken_(std::move(bridgeToken)),
+      program_(program),
       server_(std::make_unique<httplib::Server>()) {
   routeRequests();
 }
@@ -110,10 +100,12 @@ void DevServer::routeRequests() {
   });
 
   server_.routes().Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
-    if (!bridgeToken_.empty() && req.has_param("launch") && sameToken(req.get_param_value("launch"), bridgeToken_)) {
-      res.set_header("Set-Cookie",
-                     std::string(kBridgeCookie) + "=" + bridgeToken_ + "; Path=/; HttpOnly; SameSite=Strict");
-      res.set_redirect("/", 303);
+    if (program_ && req.has_param("launch")) {
+      const auto token = program_->access.redeem(req.get_param_value("launch"));
+      if (token)
+        res.set_redirect("/#bridge-token=" + *token, 303);
+      else
+        sendUsedLaunch(res);
       return;
     }
     auto answer = answerInterfaceRequest(rawPath(req.target), store_, documents_);
@@ -123,8 +115,7 @@ void DevServer::routeRequests() {
   });
 
   server_.routes().Post(R"(/bridge/([A-Za-z0-9_.\-]+))", [this](const httplib::Request& req, httplib::Response& res) {
-    const std::string cookies = req.get_header_value("Cookie");
-    if (!bridgeToken_.empty() && !sameToken(cookieValue(cookies, kBridgeCookie), bridgeToken_)) {
+    if (!admitted(req)) {
       sendError(res, 403, "forbidden", "the bridge call carries no valid token");
       return;
     }
@@ -141,12 +132,35 @@ void DevServer::routeRequests() {
     }
   });
 
+  if (program_) routePagePresence();
+
   server_.routes().set_error_handler([](const httplib::Request&, httplib::Response& res) {
     // Only a response nothing answered, which carries not even a type: a file sent from a
     // provider has no body here, but has its type.
     if (res.body.empty() && !res.has_header("Content-Type")) {
       sendError(res, res.status, "http", "HTTP status " + std::to_string(res.status));
     }
+  });
+}
+
+bool DevServer::admitted(const httplib::Request& req) const {
+  return !program_ || program_->access.admits(req.get_header_value(kBridgeTokenHeader));
+}
+
+void DevServer::routePagePresence() {
+  server_.routes().Post(R"(/page/(alive|gone))", [this](const httplib::Request& req, httplib::Response& res) {
+    std::string page = req.get_header_value(kPageHeader);
+    if (!admitted(req) || !isPageId(page)) {
+      sendError(res, 403, "forbidden", "the page call carries no valid token or page id");
+      return;
+    }
+    ui_.post([presence = &program_->presence, page = std::move(page), alive = req.matches[1] == "alive"] {
+      if (alive)
+        presence->heard(page, PagePresence::Clock::now());
+      else
+        presence->left(page, PagePresence::Clock::now());
+    });
+    res.status = 204;
   });
 }
 

@@ -5,31 +5,47 @@
 // POST /bridge/<command> takes the arguments as JSON and answers the command's JSON, or
 // an error status with {code, message}.
 //
-// With a bridge token (the desktop program on Windows, whose browser is not ours alone),
-// every bridge call must carry it besides passing the Host and Origin checks. The program
-// opens its browser at /?launch=<token>: that answer keeps the token in an HttpOnly,
-// SameSite=Strict cookie and sends the page on to "/", so no script and no other site
-// ever reads it, and the browser adds it to each of the page's calls.
+// For the desktop program on Windows, whose browser is not ours alone, every bridge call
+// must carry the bridge token (bridge_access.h) besides passing the Host and Origin checks.
+// The program opens its browser at /?launch=<code>: that answer, for a code not used
+// before, sends the page on to "/#bridge-token=<token>", where the page takes the token
+// (a fragment goes to no server); any other launch address is refused. The page then says
+// it is open on POST /page/alive and that it goes on POST /page/gone, both with the token
+// and the page's own id in the kPageHeader header; the server notes them in the program's
+// PagePresence, on the UI thread.
 
+#include <optional>
 #include <string>
 
 #include "bridge/command_table.h"
 #include "bridge/ui_dispatcher.h"
+#include "bridge_access.h"
 #include "loopback_server.h"
+#include "page_presence.h"
 #include "store/asset_store.h"
 #include "store/temporary_documents.h"
 
 namespace httplib {
+struct Request;
 struct Response;
-}
+}  // namespace httplib
 
 namespace qm73 {
+
+inline constexpr const char* kPageHeader = "QM73-Page";
+
+// What the Windows program adds to the server; both outlive it, and presence is touched
+// on the UI thread only.
+struct ProgramAccess {
+  BridgeAccess& access;
+  PagePresence& presence;
+};
 
 class DevServer {
  public:
   // Commands run on ui, one at a time, exactly as on the desktop host's UI thread.
   DevServer(const CommandTable& commands, UiDispatcher& ui, AssetStore store, TemporaryDocuments& documents,
-            std::string bridgeToken = {});
+            std::optional<ProgramAccess> program = std::nullopt);
   ~DevServer();
   DevServer(const DevServer&) = delete;
   DevServer& operator=(const DevServer&) = delete;
@@ -43,12 +59,15 @@ class DevServer {
 
  private:
   void routeRequests();
+  void routePagePresence();
+  // Whether a bridge or page call may go on: always without a program, else with its token.
+  bool admitted(const httplib::Request& req) const;
 
   const CommandTable& commands_;
   UiDispatcher& ui_;
   AssetStore store_;
   TemporaryDocuments& documents_;
-  std::string bridgeToken_;  // empty: none asked for
+  std::optional<ProgramAccess> program_;
   LoopbackServer server_;
 };
 

@@ -10,6 +10,7 @@ namespace qm73 {
 namespace {
 
 constexpr const char* kNotKept = "今日紀錄無法保存，訂單照常出票，但不會留下紀錄";
+constexpr const char* kStartedAfresh = "今日紀錄的檔案不見了或被截斷，之前的紀錄無法找回，已另建新檔繼續保存";
 
 void logLine(const std::string& line) { std::cerr << line << std::endl; }
 
@@ -27,10 +28,13 @@ std::expected<OrderJournal, std::string> openConfiguredJournal(std::string_view 
 
 }  // namespace
 
-JournalKeeping::JournalKeeping(std::expected<OrderJournal, std::string> journal, JournalNow now)
-    : JournalKeeping(Opener([journal = std::move(journal)]() mutable { return std::move(journal); }), std::move(now)) {}
+JournalKeeping::JournalKeeping(std::expected<OrderJournal, std::string> journal, JournalNow now,
+                               OrderJournal::Log log)
+    : JournalKeeping(Opener([journal = std::move(journal)]() mutable { return std::move(journal); }), std::move(now),
+                     std::move(log)) {}
 
-JournalKeeping::JournalKeeping(Opener opener, JournalNow now) : now_(std::move(now)), opener_(std::move(opener)) {}
+JournalKeeping::JournalKeeping(Opener opener, JournalNow now, OrderJournal::Log log)
+    : now_(std::move(now)), opener_(std::move(opener)), log_(log ? std::move(log) : OrderJournal::Log(logLine)) {}
 
 void JournalKeeping::open() {
   if (!opener_) return;
@@ -41,20 +45,27 @@ void JournalKeeping::open() {
     failure_ = std::move(journal.error());
 }
 
-JournalKeeping::Kept JournalKeeping::keep(const JournalOrder& order) {
-  open();
-  if (!journal_) return {std::nullopt, notKept(failure_)};
-  const auto id = journal_->record(order, now());
-  if (!id) return {std::nullopt, notKept(id.error())};
-  return {*id, Effects::array()};
+std::optional<JournalOrderId> JournalKeeping::keep(const JournalOrder& order) {
+  auto* journal = writable();
+  if (!journal) {
+    notKept(failure_);
+    return std::nullopt;
+  }
+  const auto id = journal->record(order, now());
+  if (!id) {
+    notKept(id.error());
+    return std::nullopt;
+  }
+  return *id;
 }
 
-Effects JournalKeeping::countPrint(JournalOrderId id) {
-  open();
-  if (!journal_) return Effects::array();
-  if (auto counted = journal_->countPrint(id); !counted) return Effects::array({effect::log(counted.error())});
-  return Effects::array();
+void JournalKeeping::countPrint(JournalOrderId id) {
+  auto* journal = writable();
+  if (!journal) return;
+  if (auto counted = journal->countPrint(id); !counted) notices_.push_back(effect::log(counted.error()));
 }
+
+Effects JournalKeeping::takeNotices() { return std::exchange(notices_, Effects::array()); }
 
 std::expected<OrderJournal*, std::string> JournalKeeping::journal() {
   open();
@@ -62,10 +73,28 @@ std::expected<OrderJournal*, std::string> JournalKeeping::journal() {
   return journal_.get();
 }
 
-Effects JournalKeeping::notKept(const std::string& reason) {
-  Effects effects = Effects::array({effect::log(reason)});
-  if (!std::exchange(told_, true)) effects.push_back(effect::toast(kNotKept));
-  return effects;
+OrderJournal* JournalKeeping::writable() {
+  open();
+  if (!journal_) return nullptr;
+  const auto lost = journal_->fileLost();
+  if (!lost) return journal_.get();
+  log_(*lost);
+  notices_.push_back(effect::log(*lost));
+  auto renewed = OrderJournal::startAfresh(std::move(*journal_), log_);
+  if (!renewed) {
+    log_(renewed.error());
+    journal_.reset();
+    failure_ = std::move(renewed.error());
+    return nullptr;
+  }
+  *journal_ = std::move(*renewed);
+  notices_.push_back(effect::toast(kStartedAfresh));
+  return journal_.get();
+}
+
+void JournalKeeping::notKept(const std::string& reason) {
+  notices_.push_back(effect::log(reason));
+  if (!std::exchange(toldNotKept_, true)) notices_.push_back(effect::toast(kNotKept));
 }
 
 std::shared_ptr<JournalKeeping> openJournalKeeping(std::string_view fileName, JournalNow now) {

@@ -1,7 +1,13 @@
 #pragma once
 // The program's order journal, or why it is not kept. A sale never waits on it: an order
 // the journal cannot keep still shows and prints, and the operator is told once, with the
-// first such order, that the journal is not being kept.
+// first such order, that the journal is not being kept. A journal file deleted or cut
+// short meanwhile is noticed at the next write: that order goes into a new journal, and
+// the operator is told that the orders before it are gone.
+//
+// What the operator is to be told waits here until a screen takes it (takeNotices), so an
+// order kept after its result screen closed tells it with the next screen that asks.
+// Used on the UI thread only.
 
 #include <expected>
 #include <functional>
@@ -24,24 +30,26 @@ class JournalKeeping {
  public:
   using Opener = std::move_only_function<std::expected<OrderJournal, std::string>()>;
 
-  // The journal open already, or why it could not be opened.
-  explicit JournalKeeping(std::expected<OrderJournal, std::string> journal, JournalNow now = systemNow);
+  // The journal open already, or why it could not be opened. Orders are kept by now;
+  // log gets the diagnostic lines (standard error unless given).
+  explicit JournalKeeping(std::expected<OrderJournal, std::string> journal, JournalNow now = systemNow,
+                          OrderJournal::Log log = nullptr);
   // The journal opener opens the first time it is needed, or at open(), whichever comes
   // first; opener is called once.
-  explicit JournalKeeping(Opener opener, JournalNow now = systemNow);
+  explicit JournalKeeping(Opener opener, JournalNow now = systemNow, OrderJournal::Log log = nullptr);
 
   // Opens the journal now unless that has been done: the program calls it once its window
   // is up, so the window does not wait for the journal and start-up's removal of old days
   // still happens at start-up.
   void open();
 
-  struct Kept {
-    std::optional<JournalOrderId> id;  // none when the order could not be kept
-    Effects effects;                   // the toast (the first time) and the log line then
-  };
-  Kept keep(const JournalOrder& order);
+  // Keeps an issued order; its id, or none when the journal could not keep it.
+  std::optional<JournalOrderId> keep(const JournalOrder& order);
   // One more print of a kept order; a failure is only logged.
-  Effects countPrint(JournalOrderId id);
+  void countPrint(JournalOrderId id);
+  // What the operator is to be told since it was last taken: the toasts, and the log
+  // lines for the view's diagnostic log.
+  Effects takeNotices();
 
   // The journal, or why it could not be opened.
   std::expected<OrderJournal*, std::string> journal();
@@ -49,13 +57,18 @@ class JournalKeeping {
   JournalClock::time_point now() const { return now_(); }
 
  private:
-  Effects notKept(const std::string& reason);
+  // The journal for a write: opened, and started afresh when its file was lost meanwhile;
+  // null when there is none.
+  OrderJournal* writable();
+  void notKept(const std::string& reason);
 
   JournalNow now_;
   Opener opener_;  // empty once called
+  OrderJournal::Log log_;
   std::unique_ptr<OrderJournal> journal_;
   std::string failure_;  // why journal_ is null
-  bool told_ = false;
+  bool toldNotKept_ = false;
+  Effects notices_ = Effects::array();
 };
 
 // The journal file (fileName in the config directory) of the program, opened when first

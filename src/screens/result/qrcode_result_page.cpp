@@ -59,13 +59,18 @@ QrcodeResultPage::QrcodeResultPage(TakenOrder order, QrcodeResultServices servic
   }
 }
 
-QrcodeResultPage::~QrcodeResultPage() = default;
+QrcodeResultPage::~QrcodeResultPage() { request_.request_stop(); }
 
 Effects QrcodeResultPage::start() {
   sortDraws(order_.draws);
-  drawChunks_ = makeDrawChunks(order_.draws);
+  auto chunks = makeDrawChunks(order_.draws);
   // A reopened order was issued and warned about before: its pages show at once.
-  if (keptPayloads_) return showPages(Json(*std::exchange(keptPayloads_, std::nullopt)));
+  if (keptPayloads_) {
+    auto pages = buildQrcodePages(std::move(chunks), Json(*std::exchange(keptPayloads_, std::nullopt)));
+    if (!pages) return fail(pages.error().message, pages.error().diagnostic);
+    showPages(std::move(*pages));
+    return Effects::array();
+  }
   Effects effects = Effects::array();
   if (order_.multiperiod > 1) effects.push_back(effect::alert(kWarningHeader, kWarningText, kWarningButton));
   QrCodeRequest request{.lottoType = order_.lottoType,
@@ -74,48 +79,45 @@ Effects QrcodeResultPage::start() {
                         .multiplier = order_.multiplier.value_or(-1),
                         .subtype = order_.subtype.value_or(-1),
                         .draws = order_.draws};
-  // The completion runs on the UI thread, but perhaps after this screen has closed: it
+  // The completion runs on the UI thread, but perhaps after this screen has closed: the
+  // answer is kept in the journal from the completion's own copy of the order, and
   // reaches the screen only through the updater, which drops it then.
-  services_.issue(std::move(request), [updater = updater_, this](ApiResult result) mutable {
-    updater.post([this, result = std::move(result)]() mutable { return receiveIssued(std::move(result)); });
-  });
+  services_.issue(std::move(request), request_.get_token(),
+                  [updater = updater_, this, journal = services_.journal, chunks = std::move(chunks),
+                   order = journalOrder()](ApiResult answer) mutable {
+                    auto issued = keepAnswer(std::move(answer), std::move(chunks), std::move(order), *journal);
+                    updater.post([this, issued = std::move(issued)]() mutable { return receiveIssued(issued); });
+                  });
   return effects;
 }
 
-Effects QrcodeResultPage::receiveIssued(ApiResult result) {
-  if (!result) return fail(result.error(), std::nullopt);
-  auto effects = showPages(*result);
-  if (phase_ == Phase::failed) return effects;
-  // Kept before the first page can show: the pictures are drawn after this returns.
-  for (auto& effect : keepInJournal()) effects.push_back(std::move(effect));
-  return effects;
+JournalOrder QrcodeResultPage::journalOrder() const {
+  return {.lottoType = order_.lottoType,
+          .packageMethod = packageMethod_,
+          .multiperiod = order_.multiperiod,
+          .subtype = order_.subtype,
+          .multiplier = order_.multiplier,
+          .isSystem = order_.isSystem,
+          .draws = order_.draws,
+          .payloads = {},
+          .bets = getExpandedDrawCount(),
+          .price = getTotalCost()};
 }
 
-Effects QrcodeResultPage::showPages(const Json& payloads) {
-  auto pages = buildQrcodePages(std::move(drawChunks_), payloads);
-  if (!pages) return fail(pages.error().message, pages.error().diagnostic);
-  qrcodePages_ = std::move(*pages);
+// The order is in the journal already; the pictures are drawn after this returns.
+Effects QrcodeResultPage::receiveIssued(IssuedResult& issued) {
+  if (!issued) return fail(issued.error().message, issued.error().diagnostic);
+  journalId_ = issued->journalId;
+  showPages(std::move(issued->pages));
+  return services_.journal->takeNotices();
+}
+
+void QrcodeResultPage::showPages(std::vector<QrcodePage> pages) {
+  qrcodePages_ = std::move(pages);
   images_.assign(qrcodePages_.size(), std::nullopt);
   undrawn_ = qrcodePages_.size();
   phase_ = currentPagesDrawn() ? Phase::pages : Phase::drawing;
   drawSymbols();
-  return Effects::array();
-}
-
-Effects QrcodeResultPage::keepInJournal() {
-  JournalOrder kept{.lottoType = order_.lottoType,
-                    .packageMethod = packageMethod_,
-                    .multiperiod = order_.multiperiod,
-                    .subtype = order_.subtype,
-                    .multiplier = order_.multiplier,
-                    .isSystem = order_.isSystem,
-                    .draws = order_.draws,
-                    .payloads = payloads(),
-                    .bets = getExpandedDrawCount(),
-                    .price = getTotalCost()};
-  auto outcome = services_.journal->keep(kept);
-  journalId_ = outcome.id;
-  return std::move(outcome.effects);
 }
 
 std::vector<std::string> QrcodeResultPage::payloads() const {
@@ -256,7 +258,8 @@ EventResult QrcodeResultPage::openPrintWindow() {
   auto document = buildPrintDocument(order_.lottoType, payloads(), order_.draws, *printServiceUrl);
   const auto address = services_.publishDocument("text/html; charset=utf-8", std::move(document));
   if (!address) return printWindowFailed(address.error());
-  Effects effects = journalId_ ? services_.journal->countPrint(*journalId_) : Effects::array();
+  if (journalId_) services_.journal->countPrint(*journalId_);
+  Effects effects = services_.journal->takeNotices();
   effects.push_back(effect::openWindow(printWindowId_, *address, printTitle(*findGame(order_.lottoType))));
   return effects;
 }

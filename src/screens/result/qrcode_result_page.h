@@ -1,9 +1,10 @@
 #pragma once
 // QrcodeResultPage: where every package method ends. It sorts the order's lines, issues
-// them in one request on a worker, keeps the answered order in the journal, and shows one
-// page per ten lines with its QR symbol, its numbered lines and the order's totals; "列印"
-// hands everything to the print service and counts the print in the journal. An order
-// reopened from the journal shows the payloads it was issued with, without a request.
+// them in one request on a worker, has the answered order kept in the journal (even once
+// the screen has closed, issued_order.h), and shows one page per ten lines with its QR
+// symbol, its numbered lines and the order's totals; "列印" hands everything to the print
+// service and counts the print in the journal. An order reopened from the journal shows
+// the payloads it was issued with, without a request. Closing the screen ends its request.
 //
 // Events:
 //   {"op": "changePage", "index": n}   the page selector or a swipe of the slider
@@ -12,7 +13,7 @@
 // View: {title ("QRCode · " and the game's name), closeLabel, printLabel, printEnabled,
 //        loading, progress (text or null), stopWaitingLabel (the waiting layer's button,
 //        which closes the screen like "關閉": a service that does not answer need not hold
-//        the counter; a late answer is dropped),
+//        the counter; an answer already in is kept in the journal all the same),
 //        heading {level, text}, hint, pageIndex,
 //        pages: [{label, and for the pages drawn in full (pageWindow) also
 //                 image (PNG data URL, null until drawn), lines: [text], position}]}
@@ -24,12 +25,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <vector>
 
 #include "bridge/request_workers.h"
 #include "issuance/qr_code_service.h"
 #include "screens/core/screen.h"
+#include "screens/result/issued_order.h"
 #include "screens/result/journal_keeping.h"
 #include "screens/result/order_hand_over.h"
 #include "screens/result/qrcode_page_window.h"
@@ -39,12 +42,13 @@
 namespace qm73 {
 
 // What the result screen reaches outside itself. issue runs a request and calls done on
-// the UI thread, as QrCodeService::genQRCode does. publishDocument makes a document
-// (media type, bytes) readable by another window and returns its local address.
+// the UI thread, as QrCodeService::genQRCode does, ending it when the stop token (the
+// screen's closing) asks. publishDocument makes a document (media type, bytes) readable
+// by another window and returns its local address.
 // printServiceUrl is asked at each print, so it follows the counter's settings. journal
 // keeps the issued orders.
 struct QrcodeResultServices {
-  std::function<void(QrCodeRequest, QrCodeService::Done)> issue;
+  std::function<void(QrCodeRequest, std::stop_token, QrCodeService::Done)> issue;
   std::function<std::expected<std::string, std::string>(std::string, std::string)> publishDocument;
   std::function<std::expected<std::string, std::string>()> printServiceUrl;
   std::shared_ptr<JournalKeeping> journal;
@@ -91,9 +95,10 @@ class QrcodeResultPage final : public Screen {
   // issuing: the request is out; drawing: the current page's pictures are being drawn.
   enum class Phase { issuing, drawing, pages, failed };
 
-  Effects receiveIssued(ApiResult result);
-  Effects showPages(const Json& payloads);
-  Effects keepInJournal();
+  // The order as the journal keeps it, but for the payloads.
+  JournalOrder journalOrder() const;
+  Effects receiveIssued(IssuedResult& issued);
+  void showPages(std::vector<QrcodePage> pages);
   // The pages' payload texts, in order.
   std::vector<std::string> payloads() const;
   Effects fail(const std::string& message, const std::optional<std::string>& diagnostic);
@@ -113,7 +118,7 @@ class QrcodeResultPage final : public Screen {
   ScreenUpdater updater_;
   std::string printWindowId_;
   Phase phase_ = Phase::issuing;
-  std::vector<std::vector<Draw>> drawChunks_;
+  std::stop_source request_;  // stopped as the screen closes
   std::vector<QrcodePage> qrcodePages_;
   std::vector<std::optional<std::string>> images_;  // one PNG data URL per page, once drawn
   std::size_t undrawn_ = 0;

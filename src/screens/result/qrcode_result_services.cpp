@@ -27,8 +27,8 @@ QrcodeResultServices openQrcodeResultServices(UiDispatcher& ui, TemporaryDocumen
     return documents.publish(std::move(contentType), std::move(bytes));
   };
   auto service = std::make_shared<QrCodeService>(openApiClient, ui);
-  services.issue = [service](QrCodeRequest request, QrCodeService::Done done) {
-    service->genQRCode(std::move(request), std::move(done));
+  services.issue = [service](QrCodeRequest request, std::stop_token cancel, QrCodeService::Done done) {
+    service->genQRCode(std::move(request), std::move(done), std::move(cancel));
   };
   return services;
 }

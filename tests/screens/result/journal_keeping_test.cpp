@@ -58,13 +58,40 @@ TEST(JournalKeeping, AFolderThatCannotHoldTheJournalTellsOnceAndKeepsNothing) {
   const testing::ScopedEnvironment chosen("QM73_DEALER_CONFIG_DIR", (directory.path() / "a-file").string().c_str());
   const auto keeping = openJournalKeeping(kProgramJournalFile);
   EXPECT_FALSE(keeping->journal());
-  const auto first = keeping->keep(oneLine());
-  EXPECT_FALSE(first.id);
-  ASSERT_EQ(first.effects.size(), 2u);
-  EXPECT_EQ(first.effects[1]["kind"], "toast");
-  const auto second = keeping->keep(oneLine());
-  ASSERT_EQ(second.effects.size(), 1u) << "the toast comes once";
-  EXPECT_EQ(second.effects[0]["kind"], "log");
+  EXPECT_FALSE(keeping->keep(oneLine()));
+  const auto first = keeping->takeNotices();
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[1]["kind"], "toast");
+  EXPECT_FALSE(keeping->keep(oneLine()));
+  const auto second = keeping->takeNotices();
+  ASSERT_EQ(second.size(), 1u) << "the toast comes once";
+  EXPECT_EQ(second[0]["kind"], "log");
+}
+
+TEST(JournalKeeping, AJournalFileEmptiedMeanwhileIsNoticedAtTheNextOrderWhichGoesIntoANewOne) {
+  const testing::TempDirectory directory;
+  const auto file = directory.path() / "journal.sqlite3";
+  std::vector<std::string> logged;
+  JournalKeeping keeping(OrderJournal::open(file, [](const std::string&) {}),
+                         [&logged](const std::string& line) { logged.push_back(line); });
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(keeping.keep(oneLine()));
+  EXPECT_EQ(keeping.takeNotices(), Effects::array());
+  std::filesystem::resize_file(file, 0);
+
+  ASSERT_TRUE(keeping.keep(oneLine())) << "the order still goes in";
+  const auto told = keeping.takeNotices();
+  ASSERT_EQ(told.size(), 2u) << told;
+  EXPECT_EQ(told[0]["kind"], "log");
+  EXPECT_EQ(told[1], effect::toast("今日紀錄的檔案不見了或被截斷，之前的紀錄無法找回，已另建新檔繼續保存"));
+  ASSERT_EQ(logged.size(), 2u) << "why, and where the remains went";
+  EXPECT_NE(logged[0].find("被截短了"), std::string::npos) << logged[0];
+  EXPECT_NE(logged[1].find("另建新檔"), std::string::npos) << logged[1];
+  ASSERT_TRUE(keeping.keep(oneLine()));
+  EXPECT_EQ(keeping.takeNotices(), Effects::array()) << "told once";
+
+  const auto atNextStart = OrderJournal::open(file, [](const std::string&) {});
+  ASSERT_TRUE(atNextStart);
+  EXPECT_EQ(atNextStart->entriesOn(*atNextStart->dayOf(JournalClock::now()))->size(), 2u);
 }
 
 TEST(JournalKeeping, TheProgramOpensItsJournalOnceItsLoopRunsNotBeforeItsWindow) {

@@ -37,6 +37,12 @@ Order unsortedOrder649(int count) {
   return order;
 }
 
+std::vector<std::string> payloadsOf(const std::vector<QrcodePage>& pages) {
+  std::vector<std::string> payloads;
+  for (const auto& page : pages) payloads.push_back(page.qrcode);
+  return payloads;
+}
+
 class QrcodeResultPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -46,12 +52,8 @@ class QrcodeResultPageTest : public ::testing::Test {
     registry->addKind("qrcode-result", [this](const Json& args, ScreenUpdater updater) {
       auto screen = QrcodeResultPage::open(
           args, *orders_,
-          {[this](QrCodeRequest request, QrCodeService::Done done) {
-             service_->genQRCode(std::move(request), [this, done = std::move(done)](ApiResult result) mutable {
-               const bool issued = result.has_value();
-               done(std::move(result));
-               answers_.push_back(issued);
-             });
+          {[this](QrCodeRequest request, std::stop_token cancel, QrCodeService::Done done) {
+             issue_(std::move(request), std::move(cancel), std::move(done));
            },
            [this](std::string contentType, std::string bytes) -> std::expected<std::string, std::string> {
              const auto address = "/temporary/" + std::to_string(published_.size());
@@ -127,6 +129,19 @@ class QrcodeResultPageTest : public ::testing::Test {
   std::optional<QrCodeService> service_;
   // Each answer the service has handed to a result screen, true when it brought payloads.
   std::vector<bool> answers_;
+  // How the screens' requests go out: to service_, noting each answer, unless a test holds
+  // them.
+  std::function<void(QrCodeRequest, std::stop_token, QrCodeService::Done)> issue_ =
+      [this](QrCodeRequest request, std::stop_token cancel, QrCodeService::Done done) {
+        service_->genQRCode(
+            std::move(request),
+            [this, done = std::move(done)](ApiResult result) mutable {
+              const bool issued = result.has_value();
+              done(std::move(result));
+              answers_.push_back(issued);
+            },
+            std::move(cancel));
+      };
   // The print hand-off documents the screen published, by address.
   std::map<std::string, std::pair<std::string, std::string>> published_;
   std::shared_ptr<OrderHandOver> orders_ = std::make_shared<OrderHandOver>();
@@ -270,17 +285,74 @@ TEST_F(QrcodeResultPageTest, PrintPublishesTheHandOffAndAsksForTheSameWindowEach
   EXPECT_EQ(opened_->draws()[0].numbers, (std::vector{3, 7, 15, 22, 30, 38}));
 }
 
-TEST_F(QrcodeResultPageTest, ClosingWhileIssuingDropsTheLateAnswer) {
+TEST_F(QrcodeResultPageTest, ClosingWhileIssuingKeepsTheOrderOnlyWhenItsAnswerCame) {
   standin_.misbehave(Fault::delay, std::chrono::milliseconds(200));
   const auto opened = open(unsortedOrder649(3));
   EXPECT_EQ(call(table_, "screen.close", {{"id", opened["id"]}}), Json(nullptr));
-  ASSERT_TRUE(runUiUntil([this] { return !answers_.empty(); })) << "the service never answered";
-  EXPECT_EQ(answers_, std::vector{true}) << "an answer with the order's payloads";
-  ui_.runPending();  // the update the answer posted for its screen
+  ASSERT_TRUE(runUiUntil([this] { return !answers_.empty(); })) << "the request never settled";
+  ui_.runPending();  // what the answer posted
   EXPECT_EQ(registry_->openCount(), 0u);
+  // The close ends the request; where the transport cannot be interrupted (Wine's WinHTTP)
+  // the answer comes all the same, and an answered order is kept.
   const auto days = (*journal_->journal())->days();
   ASSERT_TRUE(days) << days.error();
-  EXPECT_TRUE(days->empty()) << "the closed screen kept no order";
+  EXPECT_EQ(days->size(), answers_.front() ? 1u : 0u) << "kept exactly when the service answered";
+}
+
+TEST_F(QrcodeResultPageTest, ClosingTheScreenEndsItsRequest) {
+  if (runningUnderWine()) GTEST_SKIP() << "Wine's WinHTTP lets no other thread end a blocked call";
+  // Limits far beyond the test's length: only the closing can end the request.
+  service_.emplace(issuing_.client({.stall = std::chrono::hours(1), .total = std::chrono::hours(1)}), ui_);
+  standin_.misbehave(Fault::neverAnswers);
+  std::optional<ApiResult> settled;
+  issue_ = [this, &settled](QrCodeRequest request, std::stop_token cancel, QrCodeService::Done done) {
+    service_->genQRCode(
+        std::move(request),
+        [&settled, done = std::move(done)](ApiResult result) mutable {
+          settled = result;
+          done(std::move(result));
+        },
+        std::move(cancel));
+  };
+  const auto opened = open(unsortedOrder649(3));
+  ASSERT_TRUE(call(table_, "screen.close", {{"id", opened["id"]}}));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!settled && std::chrono::steady_clock::now() < deadline) {
+    if (ui_.runPending() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(settled) << "the request still runs";
+  EXPECT_FALSE(*settled);
+  EXPECT_EQ((*journal_->journal())->days()->size(), 0u);
+}
+
+TEST_F(QrcodeResultPageTest, AnAnswerInAfterTheScreenClosedIsKeptAndReopensFromTheJournal) {
+  // The answer arrives as the operator closes the screen (關閉, or 取消 on the waiting
+  // layer): the service has issued the order, so the journal keeps it.
+  std::optional<QrCodeService::Done> held;
+  issue_ = [&held](QrCodeRequest, std::stop_token, QrCodeService::Done done) { held = std::move(done); };
+  const auto handedOver = orders_->handOver(TakenOrder{unsortedOrder649(12), nullptr, "聰明包牌", std::nullopt});
+  const auto opened =
+      call(table_, "screen.open", {{"screen", "qrcode-result"}, {"args", {{"order", handedOver["order"]}}}});
+  ASSERT_TRUE(opened && held);
+  ASSERT_TRUE(call(table_, "screen.close", {{"id", opened->at("id")}}));
+  const Json payloads = Json::array({"QM73|649|1|10|first page", "QM73|649|1|2|second page"});
+  (*held)(payloads);
+  ui_.runPending();
+
+  const auto list = call(table_, "screen.open", {{"screen", "order-journal"}, {"args", Json::object()}});
+  ASSERT_TRUE(list);
+  const auto& listed = list->at("view")["orders"];
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0]["method"], "聰明包牌");
+  EXPECT_EQ(listed[0]["totals"], "12注 1期 共600元");
+  const auto reopening = send(*list, {{"op", "reopen"}, {"id", listed[0]["id"]}});
+  ASSERT_EQ(reopening["effects"].size(), 1u) << reopening;
+  const auto reopened = call(table_, "screen.open",
+                             {{"screen", "qrcode-result"}, {"args", {{"order", reopening["effects"][0]["order"]}}}});
+  ASSERT_TRUE(reopened);
+  awaitIdle(*reopened);
+  EXPECT_EQ(payloadsOf(opened_->qrcodePages()), payloads.get<std::vector<std::string>>());
+  EXPECT_EQ(opened_->qrcodePages()[0].draws[0].numbers, (std::vector{1, 2, 4, 6, 8, 10})) << "the sorted lines";
 }
 
 TEST_F(QrcodeResultPageTest, RefusesAnOrderNotHandedOverOrTakenTwiceWithTheOperatorsText) {
@@ -324,12 +396,6 @@ TEST_F(QrcodeResultPageTest, ThePackageScreensOrderIsOpenUntilItsResultScreenClo
   faulty.draws[0].numbers[0] = 50;
   ASSERT_FALSE(openOn(sender.handOver(std::move(faulty), "系統投注")));
   EXPECT_FALSE(sender.orderOpen()) << "once the result screen has refused it";
-}
-
-std::vector<std::string> payloadsOf(const std::vector<QrcodePage>& pages) {
-  std::vector<std::string> payloads;
-  for (const auto& page : pages) payloads.push_back(page.qrcode);
-  return payloads;
 }
 
 TEST_F(QrcodeResultPageTest, AnIssuedOrderIsKeptBeforeItsPagesShowAndReopensWithoutARequest) {

@@ -25,7 +25,7 @@ TEST(QrcodeResultServices, FollowTheSettingsFileWithoutARestart) {
 
   const auto issue = [&services, &ui] {
     std::optional<ApiResult> settled;
-    services.issue({.lottoType = "539", .numberPerDraw = 10, .draws = {{{1, 2, 3, 4, 5}, {}, {}}}},
+    services.issue({.lottoType = "539", .numberPerDraw = 10, .draws = {{{1, 2, 3, 4, 5}, {}, {}}}}, {},
                    [&settled](ApiResult result) { settled = std::move(result); });
     while (!settled) ui.runPending();
     return *settled;

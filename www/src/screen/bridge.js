@@ -2,6 +2,8 @@
 // Inside the desktop window the host's relay carries events on the page's document to
 // the command table; in a browser the development server takes POST /bridge/<command>.
 // Both settle with the command's JSON value or reject with a BridgeError {code, message}.
+// The Windows program's loopback server asks for its bridge token on every call, and
+// lives as long as its pages say they are open.
 
 import { diagnostic } from './log.js';
 
@@ -48,10 +50,41 @@ function invokeThroughHost(command, args) {
   });
 }
 
+// The Windows program's bridge token, handed to the page once in the fragment of the
+// address its launch sends it on to (no server gets a fragment), and kept for the tab so
+// that a reload still reaches the bridge. It goes out only as a header of the page's own
+// calls: a cookie would go to every server on 127.0.0.1, whatever its port.
+function takeBridgeToken() {
+  const handed = new URLSearchParams(location.hash.slice(1)).get('bridge-token');
+  if (handed) {
+    sessionStorage.setItem('qm73-bridge-token', handed);
+    history.replaceState(history.state, '', location.pathname + location.search);
+  }
+  return sessionStorage.getItem('qm73-bridge-token');
+}
+
+const bridgeToken = getPlatform() === 'Browser' ? takeBridgeToken() : null;
+const tokenHeader = bridgeToken ? { 'QM73-Bridge-Token': bridgeToken } : {};
+
+// The page tells the program it is open, now and every few seconds, and that it goes. The
+// goodbye is sent as the page unloads: the request goes on without it (keepalive), and
+// its promise fails with the page, which has no one left to tell.
+const PAGE_ALIVE_EVERY_MS = 10_000;
+if (bridgeToken) {
+  const page = [...crypto.getRandomValues(new Uint32Array(4))].join('-');
+  const tell = (what) =>
+    fetch(`/page/${what}`, { method: 'POST', keepalive: true, headers: { ...tokenHeader, 'QM73-Page': page } });
+  const alive = () => tell('alive').catch((error) => diagnostic('page alive not told', error));
+  alive();
+  setInterval(alive, PAGE_ALIVE_EVERY_MS);
+  addEventListener('pageshow', (event) => event.persisted && alive());
+  addEventListener('pagehide', () => tell('gone').catch(() => {}));
+}
+
 async function invokeOverHttp(command, args) {
   const response = await fetch(`/bridge/${encodeURIComponent(command)}`, {
     method: 'POST',
-    headers: { 'Content-Type': 'application/json' },
+    headers: { 'Content-Type': 'application/json', ...tokenHeader },
     body: JSON.stringify(args),
   });
   // An answer that is not JSON is no answer of the command table (a proxy's page, a
