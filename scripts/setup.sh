@@ -28,10 +28,14 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The bundler and the browser tests need Node.js 18 or newer (Debian 12 has 18).
+# The bundler and the browser tests run on the Node.js that package.json's engines names
+# (">=N"), the one the distribution ships; a Node.js older than that is refused here,
+# before npm's own word on it is lost in the install's output.
+node_floor=$(node -p 'require("./package.json").engines.node.match(/^>=(\d+)$/)[1]')
 node_major=$(node -p 'process.versions.node.split(".")[0]')
-if [ "$node_major" -lt 18 ]; then
-  echo "Node.js 18 or newer is needed to build and test the interface; this is $(node --version)" >&2
+if [ "$node_major" -lt "$node_floor" ]; then
+  echo "The interface is built and tested with Node.js $node_floor or newer; this machine's is $(node --version)." >&2
+  echo "Install a newer one (Debian 12 and later ship it: apt-get install nodejs), then run this again." >&2
   exit 1
 fi
 
@@ -41,7 +45,9 @@ if [ -f package-lock.json ]; then
   stamp=node_modules/.qm73-lock.sha256
   lock_hash=$(sha256sum package-lock.json | cut -d' ' -f1)
   if [ "$(cat "$stamp" 2>/dev/null)" != "$lock_hash" ]; then
-    npm ci --no-audit --no-fund
+    # A package whose declared engines leave this Node.js out stops the install, rather
+    # than passing with a warning and failing, or not, later.
+    npm ci --no-audit --no-fund --engine-strict
     echo "$lock_hash" >"$stamp"
   fi
 fi
