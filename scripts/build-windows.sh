@@ -20,15 +20,8 @@ SOURCE_PACKAGES=(brotli/bookworm libpng1.6=1.6.39-2+deb12u5 cpp-httplib=0.11.4+d
 scripts/setup.sh
 
 install_cross_tools() {
-  local packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-    libz-mingw-w64-dev wine64 dpkg-dev zip googletest zxing-cpp-tools tcl) missing=()
-  for pkg in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
-  done
-  [ ${#missing[@]} -eq 0 ] && return
-  SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  scripts/install-debian-packages.sh g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
+    binutils-mingw-w64-x86-64 libz-mingw-w64-dev wine64 dpkg-dev zip googletest zxing-cpp-tools tcl
 }
 
 # deb-src lines for the suites the machine already installs from.

@@ -18,15 +18,7 @@ DEBIAN_PACKAGES=(
 # elsewhere may bring npm along, and Debian's npm would then conflict with it.
 command -v npm >/dev/null || DEBIAN_PACKAGES+=(npm)
 
-missing=()
-for pkg in "${DEBIAN_PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/install-debian-packages.sh "${DEBIAN_PACKAGES[@]}"
 
 # The bundler and the browser tests run on the Node.js that package.json's engines names
 # (">=N"), the one the distribution ships; a Node.js older than that is refused here,
