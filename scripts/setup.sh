@@ -27,7 +27,7 @@ node_floor=$(node -p 'require("./package.json").engines.node.match(/^>=(\d+)$/)[
 node_major=$(node -p 'process.versions.node.split(".")[0]')
 if [ "$node_major" -lt "$node_floor" ]; then
   echo "The interface is built and tested with Node.js $node_floor or newer; this machine's is $(node --version)." >&2
-  echo "Install a newer one (Debian 12 and later ship it: apt-get install nodejs), then run this again." >&2
+  echo "Install Node.js $node_floor or newer (Debian 12 and 13 ship one: apt-get install nodejs), then run this again." >&2
   exit 1
 fi
 
