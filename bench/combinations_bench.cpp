@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
 #include "model/combination_count.h"
 #include "model/k_combinations.h"
 #include "model/list_ops.h"

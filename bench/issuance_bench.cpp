@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <thread>
 
 #include "issuance/file_secret_store.h"
@@ -43,7 +44,7 @@ void EncipherIssuanceBody(benchmark::State& state) {
   qm73::ApiClient api("http://127.0.0.1:1/qrcodeapi", benchSecrets());
   const auto text = qm73::issuanceBody({.lottoType = "649", .numberPerDraw = 10, .draws = lines(kLines)}).dump();
   for (auto _ : state) benchmark::DoNotOptimize(api.encryptData(text));
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(EncipherIssuanceBody);
 

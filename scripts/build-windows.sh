@@ -13,31 +13,28 @@ SOURCES=$BUILD_DIR/sources
 DEPS=$BUILD_DIR/deps
 TRIPLE=x86_64-w64-mingw32
 
-# The source packages, pinned: the security archive may no longer serve an older
-# update's source once a newer one is out, so each is named by the version it serves.
-SOURCE_PACKAGES=(brotli/bookworm libpng1.6=1.6.39-2+deb12u5 cpp-httplib=0.11.4+ds-1+deb12u1 sqlite3=3.40.1-2+deb12u2)
+# The source packages, pinned to Debian 12's whatever release builds them, so every
+# machine makes the Windows program from the same sources. Each is named by its version
+# or by the suite whose version it is.
+SOURCE_SUITE=bookworm
+SOURCE_PACKAGES=(brotli/$SOURCE_SUITE libpng1.6=1.6.39-2+deb12u5 cpp-httplib=0.11.4+ds-1+deb12u1 sqlite3=3.40.1-2+deb12u2)
 
 scripts/setup.sh
 
 install_cross_tools() {
-  local packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-    libz-mingw-w64-dev wine64 dpkg-dev zip googletest zxing-cpp-tools tcl wixl msitools) missing=()
-  for pkg in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
-  done
-  [ ${#missing[@]} -eq 0 ] && return
-  SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  scripts/install-debian-packages.sh g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
+    binutils-mingw-w64-x86-64 libz-mingw-w64-dev wine64 dpkg-dev zip googletest zxing-cpp-tools tcl wixl msitools
 }
 
-# deb-src lines for the suites the machine already installs from.
+# The pinned suite's source index, from the mirror the machine installs its own release
+# from.
 enable_source_packages() {
-  local list=/etc/apt/sources.list.d/qm73-deb-src.sources
-  [ -f "$list" ] && return
+  apt-get indextargets 'Created-By: Sources' "Release: $SOURCE_SUITE" | grep -q . && return
+  local list=/etc/apt/sources.list.d/qm73-deb-src.sources mirror
+  mirror=$(scripts/debian-mirror.sh)
   SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
-  sed -n '/^Types: deb$/,/^$/p' /etc/apt/sources.list.d/debian.sources | sed 's/^Types: deb$/Types: deb-src/' |
-    $SUDO tee "$list" >/dev/null
+  printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: %s\n' "$mirror" "$SOURCE_SUITE" \
+    /usr/share/keyrings/debian-archive-keyring.gpg | $SUDO tee "$list" >/dev/null
   $SUDO apt-get update -qq
 }
 

@@ -5,9 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if ! command -v clang-format >/dev/null; then
-  SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends clang-format
-fi
+command -v clang-format >/dev/null || scripts/install-debian-packages.sh clang-format
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 npx --no-install prettier --write --log-level warn www/src www/build.mjs www/licences.mjs www/import-layers.json tests/e2e bench

@@ -18,20 +18,16 @@ DEBIAN_PACKAGES=(
 # elsewhere may bring npm along, and Debian's npm would then conflict with it.
 command -v npm >/dev/null || DEBIAN_PACKAGES+=(npm)
 
-missing=()
-for pkg in "${DEBIAN_PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/install-debian-packages.sh "${DEBIAN_PACKAGES[@]}"
 
-# The bundler and the browser tests need Node.js 18 or newer (Debian 12 has 18).
+# The bundler and the browser tests run on the Node.js that package.json's engines names
+# (">=N"), the one the distribution ships; a Node.js older than that is refused here,
+# before npm's own word on it is lost in the install's output.
+node_floor=$(node -p 'require("./package.json").engines.node.match(/^>=(\d+)$/)[1]')
 node_major=$(node -p 'process.versions.node.split(".")[0]')
-if [ "$node_major" -lt 18 ]; then
-  echo "Node.js 18 or newer is needed to build and test the interface; this is $(node --version)" >&2
+if [ "$node_major" -lt "$node_floor" ]; then
+  echo "The interface is built and tested with Node.js $node_floor or newer; this machine's is $(node --version)." >&2
+  echo "Install Node.js $node_floor or newer (Debian 12 and 13 ship one: apt-get install nodejs), then run this again." >&2
   exit 1
 fi
 
@@ -41,7 +37,9 @@ if [ -f package-lock.json ]; then
   stamp=node_modules/.qm73-lock.sha256
   lock_hash=$(sha256sum package-lock.json | cut -d' ' -f1)
   if [ "$(cat "$stamp" 2>/dev/null)" != "$lock_hash" ]; then
-    npm ci --no-audit --no-fund
+    # A package whose declared engines leave this Node.js out stops the install, rather
+    # than passing with a warning and failing, or not, later.
+    npm ci --no-audit --no-fund --engine-strict
     echo "$lock_hash" >"$stamp"
   fi
 fi

@@ -55,13 +55,19 @@ struct ParsedDocument {
   int scripts = 0;
 };
 
+// A deleter of its own: the C library may declare pclose with attributes a function
+// pointer type would drop.
+struct PipeCloser {
+  void operator()(FILE* pipe) const { pclose(pipe); }
+};
+
 ParsedDocument parse(const std::string& html) {
   const testing::TempDirectory files;
   const auto document = files.path() / "document.html";
   std::ofstream(document, std::ios::binary) << html;
   // The distribution's interpreter, which has the distribution's html5lib.
   const std::string command = "/usr/bin/python3 '" QM73_PARSE_HTML "' '" + document.string() + "'";
-  const std::unique_ptr<FILE, decltype(&pclose)> reader(popen(command.c_str(), "r"), &pclose);
+  const std::unique_ptr<FILE, PipeCloser> reader(popen(command.c_str(), "r"));
   std::string output;
   char buffer[4096];
   while (reader && std::fgets(buffer, sizeof buffer, reader.get())) output += buffer;

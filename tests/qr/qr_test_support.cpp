@@ -2,6 +2,15 @@
 
 #include <ZXing/ReadBarcode.h>
 
+// zxing-cpp 2.2 renamed the reading options ReaderOptions, in a header of their own, and
+// keeps the old name only as a deprecated one; the 1.4 of Debian 12 has the old name only.
+#if __has_include(<ZXing/ReaderOptions.h>)
+#include <ZXing/ReaderOptions.h>
+using QrReaderOptions = ZXing::ReaderOptions;
+#else
+using QrReaderOptions = ZXing::DecodeHints;
+#endif
+
 #include <string>
 
 namespace qm73::testing {
@@ -55,10 +64,10 @@ DrawnImage drawModules(const ModuleMatrix& modules, int pixelsPerModule) {
 }
 
 std::optional<std::string> decodeQr(const std::uint8_t* pixels, int width, int height) {
-  ZXing::DecodeHints hints;
-  hints.setFormats(ZXing::BarcodeFormat::QRCode);
-  hints.setTryHarder(true);
-  const auto result = ZXing::ReadBarcode({pixels, width, height, ZXing::ImageFormat::Lum}, hints);
+  QrReaderOptions options;
+  options.setFormats(ZXing::BarcodeFormat::QRCode);
+  options.setTryHarder(true);
+  const auto result = ZXing::ReadBarcode({pixels, width, height, ZXing::ImageFormat::Lum}, options);
   if (!result.isValid()) return std::nullopt;
   const auto& bytes = result.bytes();
   return std::string(bytes.begin(), bytes.end());

@@ -2,6 +2,7 @@
 
 #include <brotli/encode.h>
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace qm73::testing {

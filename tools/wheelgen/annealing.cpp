@@ -5,6 +5,7 @@
 // plateaus for as long as the budget lasts, where a cooling schedule freezes it.
 
 #include <cmath>
+#include <cstdint>
 #include <random>
 
 #include "line_moves.h"

@@ -4,6 +4,7 @@
 // pads entries to their count, and writes the table and its provenance. See README.md.
 
 #include <charconv>
+#include <cstdint>
 #include <iostream>
 #include <set>
 #include <string>

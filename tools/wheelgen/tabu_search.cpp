@@ -3,6 +3,7 @@
 // may not come back for a while.
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 
 #include "line_moves.h"

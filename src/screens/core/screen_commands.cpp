@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "screens/core/screen_registry.h"
 
 namespace qm73 {

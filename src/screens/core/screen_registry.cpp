@@ -1,5 +1,6 @@
 #include "screens/core/screen_registry.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 

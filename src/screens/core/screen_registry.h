@@ -17,6 +17,7 @@
 // An update that throws settles the screen instead: it is busy no more, and the wait is
 // answered with the effects of Screen::workLost.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>

@@ -1,6 +1,7 @@
 #include "screens/journal/order_journal_page.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace qm73 {
 namespace {

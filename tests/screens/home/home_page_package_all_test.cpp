@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "screens/home/home_page.h"
 
 namespace qm73 {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "model/list_ops.h"
 #include "screens/result/order_hand_over.h"
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "../package_screen_test.h"
 #include "model/list_ops.h"
 
