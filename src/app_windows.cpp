@@ -1,14 +1,18 @@
-// Start-up of the Windows program. Until the embedded engine can be had, the interface is
-// served on 127.0.0.1 (a free port, the launch's random bridge token, Host and Origin
-// checks) and shown in an Edge app window with a profile of its own; the commands run on
-// this thread, between its window messages. The program ends when that browser does.
+// Start-up of the Windows program. Where the PC has the WebView2 runtime, the interface
+// shows in the program's own window (host/webview2_*), with no server at all. Where it
+// has none, or the loader DLL beside the program is missing, the program says why in
+// its log and falls back to serving the interface on 127.0.0.1 (a free port, the
+// launch's random bridge token, Host and Origin checks) in an Edge app window with a
+// profile of its own; the commands run on this thread, between its window messages, and
+// the program ends when that browser does.
 //
-// QM73_DEALER_NO_BROWSER=1 opens no browser: the program prints the launch address (with
-// its token) on standard output and serves until it is ended.
+// QM73_DEALER_NO_BROWSER=1 opens no browser on the fallback: the program prints the
+// launch address (with its token) on standard output and serves until it is ended.
 
 #include <windows.h>
 
 #include <cstdlib>
+#include <expected>
 #include <iostream>
 #include <thread>
 
@@ -23,6 +27,10 @@
 #include "issuance/config_location.h"
 #include "platform/environment.h"
 #include "platform/secure_bytes.h"
+#ifdef QM73_WEBVIEW2_HOST
+#include "app_host.h"
+#include "host/webview2_loader.h"
+#endif
 
 namespace qm73 {
 namespace {
@@ -78,12 +86,21 @@ int showInterface(const std::string& address) {
   return 0;
 }
 
-int runProgram() {
-  const SingleInstance instance(kApplicationId);
-  if (!instance.first()) {
-    bringWindowsForward(L"彩瑤星");
-    return 0;
-  }
+// The interface in the program's own window, where this PC has the WebView2 runtime and
+// its loader; why not, otherwise.
+#ifdef QM73_WEBVIEW2_HOST
+std::expected<int, std::string> runInOwnWindow() {
+  const auto loader = WebView2Loader::open(programFolder());
+  if (!loader) return std::unexpected(loader.error());
+  std::cerr << "web engine: WebView2 " << loader->runtimeVersion() << std::endl;
+  Win32UiDispatcher ui;
+  return runDesktopHost(ui);
+}
+#else
+std::expected<int, std::string> runInOwnWindow() { return std::unexpected("此版本建置時沒有 WebView2 SDK"); }
+#endif
+
+int runOnLoopback() {
   Win32UiDispatcher ui;
   TemporaryDocuments documents;
   CommandTable commands;
@@ -104,6 +121,18 @@ int runProgram() {
   server.stop();
   serving.join();
   return status;
+}
+
+int runProgram() {
+  const SingleInstance instance(kApplicationId);
+  if (!instance.first()) {
+    bringWindowsForward(L"彩瑤星");
+    return 0;
+  }
+  const auto ran = runInOwnWindow();
+  if (ran) return *ran;
+  std::cerr << "改以 Edge 顯示 127.0.0.1 上的介面，因為無法使用程式自己的視窗：" << ran.error() << std::endl;
+  return runOnLoopback();
 }
 
 }  // namespace

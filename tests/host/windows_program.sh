@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# The Windows program under Wine, with no browser: it prints its launch address; that
-# address hands the launch's token to the browser as a cookie and sends the page on to
-# "/"; the interface is served; and bridge calls are answered only with the cookie.
+# The Windows program under Wine, with no browser: it cannot have its own window there,
+# logs why and takes the fallback; it prints its launch address; that address hands the
+# launch's token to the browser as a cookie and sends the page on to "/"; the interface
+# is served; and bridge calls are answered only with the cookie.
 #
-# windows_program.sh PROGRAM.exe   (WINEPREFIX as the build sets it)
+# windows_program.sh PROGRAM.exe REASON   (WINEPREFIX as the build sets it; REASON is a
+# part of the logged reason for the fallback)
 set -euo pipefail
 
 program=$1
+reason=$2
 wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
 work=$(mktemp -d)
 pid=""
@@ -33,6 +36,7 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 launch=$(grep -o 'http://127\.0\.0\.1:[0-9]*/?launch=[0-9a-f]\{32\}' "$work/stdout") || fail "no launch address"
+grep -q "因為無法使用程式自己的視窗：.*$reason" "$work/stderr" || fail "the fallback's reason ($reason) was not logged"
 origin=${launch%%/\?*}
 
 answer=$(curl -s -c "$work/cookies" -o /dev/null -w '%{http_code} %{redirect_url}' "$launch")
