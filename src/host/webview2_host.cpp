@@ -44,7 +44,8 @@ class WebView2Host final : public Host {
       const ViewPolicy policy{.confinedTo = std::nullopt,
                               .webMessages = false,
                               .browserKeys = true,
-                              .developerTools = settings_.developerTools};
+                              .developerTools = settings_.developerTools,
+                              .applicationTag = applicationTag()};
       if (auto prepared = prepareView(view->get(), policy); !prepared) {
         std::cerr << "列印視窗無法顯示：" << prepared.error() << std::endl;
         return;
@@ -115,7 +116,8 @@ class WebView2Host final : public Host {
       const ViewPolicy policy{.confinedTo = settings_.interfaceOrigin,
                               .webMessages = true,
                               .browserKeys = settings_.developerTools,
-                              .developerTools = settings_.developerTools};
+                              .developerTools = settings_.developerTools,
+                              .applicationTag = applicationTag()};
       if (auto prepared = prepareView(view->get(), policy); !prepared) return fail(prepared.error());
       watchMainPage(view->get());
       // The page loads once its relay is in place, so its first script finds the bridge.
@@ -125,6 +127,8 @@ class WebView2Host final : public Host {
       });
     });
   }
+
+  std::string applicationTag() const { return settings_.applicationName + "/" + settings_.applicationVersion; }
 
   // Every view answers the store's origin, so print windows show temporary documents.
   std::expected<void, std::string> prepareView(ICoreWebView2* view, const ViewPolicy& policy) {

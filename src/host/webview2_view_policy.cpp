@@ -1,6 +1,7 @@
 #include "host/webview2_view_policy.h"
 
 #include "host/origin_policy.h"
+#include "platform/windows_text.h"
 
 namespace qm73 {
 namespace {
@@ -19,6 +20,12 @@ std::expected<void, std::string> applySettings(ICoreWebView2* view, const ViewPo
   // Settings of later runtimes: a runtime without them has only the engine's defaults.
   if (const auto keys = queryInterface<ICoreWebView2Settings3>(settings.get(), IID_ICoreWebView2Settings3)) {
     keys->put_AreBrowserAcceleratorKeysEnabled(policy.browserKeys);
+  }
+  if (const auto agent = queryInterface<ICoreWebView2Settings2>(settings.get(), IID_ICoreWebView2Settings2)) {
+    LPWSTR engineAgent = nullptr;
+    if (SUCCEEDED(agent->get_UserAgent(&engineAgent))) {
+      agent->put_UserAgent(widen(takeEngineText(engineAgent) + " " + policy.applicationTag).c_str());
+    }
   }
   if (const auto touch = queryInterface<ICoreWebView2Settings5>(settings.get(), IID_ICoreWebView2Settings5)) {
     touch->put_IsPinchZoomEnabled(FALSE);

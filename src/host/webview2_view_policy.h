@@ -16,6 +16,9 @@ struct ViewPolicy {
   bool webMessages = false;               // the bridge's channel (the main window's alone)
   bool browserKeys = false;               // reload, find, print of the page and the like
   bool developerTools = false;            // DevTools and the context menu, for development builds
+  // "name/version", added to the user agent, so the services the print windows reach can
+  // tell the caller.
+  std::string applicationTag;
 };
 
 // Page zoom is off in every view, by keys, wheel and pinch.
