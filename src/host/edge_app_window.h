@@ -1,5 +1,5 @@
 #pragma once
-// The Windows program's window until the embedded engine can be had: Microsoft Edge in
+// The Windows program's window where the PC has no WebView2 runtime: Microsoft Edge in
 // app mode (no tabs, no address bar) at the interface's address, with a profile folder of
 // the program's own, so what the interface stores survives a restart and the operator's
 // own browsing never mixes with it.
