@@ -112,16 +112,24 @@ WINE64=$(command -v wine64 || echo /usr/lib/wine/wine64)
 
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
+# The program's own window needs the WebView2 SDK, which the configure step restores from
+# NuGet with dotnet; this build requires it (QM73_WEBVIEW2=AUTO builds the loopback
+# program alone where it cannot be had).
 PKG_CONFIG_LIBDIR=$DEPS/lib/pkgconfig cmake -S . -B "$BUILD_DIR/qm73" \
   -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" -DQM73_WINDOWS_DEPS="$DEPS" \
-  -DQM73_WARNINGS_AS_ERRORS="$werror" -DQM73_BUILD_BENCHMARKS=OFF >/dev/null
+  -DQM73_WARNINGS_AS_ERRORS="$werror" -DQM73_BUILD_BENCHMARKS=OFF -DQM73_WEBVIEW2="${QM73_WEBVIEW2:-ON}" >/dev/null
 cmake --build "$BUILD_DIR/qm73" -j"$JOBS"
 
-# What a counter installs is the MSI the build made; the zip is a portable copy of the
-# program and its settings tool.
+# What a counter installs is the MSI the build made; the zip is a portable copy: the
+# program and its settings tool, each one file, and beside the program the WebView2
+# loader with the SDK's licence and notices.
+program_dir=$BUILD_DIR/qm73/src
+shipped=("$program_dir/qm73-dealer.exe" "$BUILD_DIR/qm73/tools/settings/qm73-dealer-settings.exe")
+for file in WebView2Loader.dll WebView2-LICENSE.txt WebView2-NOTICE.txt; do
+  [ -f "$program_dir/$file" ] && shipped+=("$program_dir/$file")
+done
 rm -f "$BUILD_DIR/qm73-dealer-windows.zip"
-zip -j -q "$BUILD_DIR/qm73-dealer-windows.zip" "$BUILD_DIR/qm73/src/qm73-dealer.exe" \
-  "$BUILD_DIR/qm73/tools/settings/qm73-dealer-settings.exe"
+zip -j -q "$BUILD_DIR/qm73-dealer-windows.zip" "${shipped[@]}"
 echo "Windows installer: $BUILD_DIR/qm73/installer/qm73-dealer.msi"
 echo "Windows program, portable: $BUILD_DIR/qm73-dealer-windows.zip"
 

@@ -1,19 +1,23 @@
-// Start-up of the Windows program. Until the embedded engine can be had, the interface is
-// served on 127.0.0.1 (a free port, a random bridge token that only a launch address hands
-// to a page, once; Host and Origin checks) and shown in an Edge app window with a profile
-// of its own; the commands run on this thread, between its window messages. The program
-// lives as long as its interface is open, as its pages tell (PagePresence), whatever
-// becomes of the browser process it started; a later start with no window of the program
-// on screen has it open the interface again, at a new launch address.
+// Start-up of the Windows program. Where the PC has the WebView2 runtime, the interface
+// shows in the program's own window (host/webview2_*), with no server at all. Where it
+// has none, or the loader DLL beside the program is missing, the program says why in
+// its log and falls back to serving the interface on 127.0.0.1 (a free port, a random
+// bridge token that only a launch address hands to a page, once; Host and Origin checks)
+// in an Edge app window with a profile of its own; the commands run on this thread,
+// between its window messages. On the fallback the program lives as long as its
+// interface is open, as its pages tell (PagePresence), whatever becomes of the browser
+// process it started; a later start with no window of the program on screen has it open
+// the interface again, at a new launch address.
 //
-// QM73_DEALER_NO_BROWSER=1 opens no browser: the program prints each launch address on
-// standard output instead.
+// QM73_DEALER_NO_BROWSER=1 opens no browser on the fallback: the program prints each
+// launch address on standard output instead.
 
 #include <windows.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <expected>
 #include <functional>
 #include <iostream>
 #include <thread>
@@ -29,6 +33,10 @@
 #include "issuance/config_location.h"
 #include "platform/environment.h"
 #include "platform/secure_bytes.h"
+#ifdef QM73_WEBVIEW2_HOST
+#include "app_host.h"
+#include "host/webview2_loader.h"
+#endif
 
 namespace qm73 {
 namespace {
@@ -102,12 +110,21 @@ int showInterface(BridgeAccess& access, const PagePresence& presence, HANDLE sho
   return 0;
 }
 
-int runProgram() {
-  const SingleInstance instance(kApplicationId);
-  if (!instance.first()) {
-    if (!bringWindowsForward(L"彩瑤星")) instance.askFirstToShow();
-    return 0;
-  }
+// The interface in the program's own window, where this PC has the WebView2 runtime and
+// its loader; why not, otherwise.
+#ifdef QM73_WEBVIEW2_HOST
+std::expected<int, std::string> runInOwnWindow() {
+  const auto loader = WebView2Loader::open(programFolder());
+  if (!loader) return std::unexpected(loader.error());
+  std::cerr << "web engine: WebView2 " << loader->runtimeVersion() << std::endl;
+  Win32UiDispatcher ui;
+  return runDesktopHost(ui);
+}
+#else
+std::expected<int, std::string> runInOwnWindow() { return std::unexpected("此版本建置時沒有 WebView2 SDK"); }
+#endif
+
+int runOnLoopback(const SingleInstance& instance) {
   Win32UiDispatcher ui;
   TemporaryDocuments documents;
   CommandTable commands;
@@ -130,6 +147,18 @@ int runProgram() {
   server.stop();
   serving.join();
   return status;
+}
+
+int runProgram() {
+  const SingleInstance instance(kApplicationId);
+  if (!instance.first()) {
+    if (!bringWindowsForward(L"彩瑤星")) instance.askFirstToShow();
+    return 0;
+  }
+  const auto ran = runInOwnWindow();
+  if (ran) return *ran;
+  std::cerr << "改以 Edge 顯示 127.0.0.1 上的介面，因為無法使用程式自己的視窗：" << ran.error() << std::endl;
+  return runOnLoopback(instance);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "host/bridge_message.h"
 
 namespace qm73 {
+namespace {
 
-std::expected<BridgeCall, BridgeError> parseBridgeCall(std::string_view jsonText) {
-  const Json message = Json::parse(jsonText, nullptr, /*allow_exceptions=*/false);
+std::expected<BridgeCall, BridgeError> callFrom(const Json& message) {
   if (!message.is_object()) {
     return std::unexpected(BridgeError{error_code::kBadArguments, "a bridge call must be a JSON object"});
   }
@@ -16,9 +16,31 @@ std::expected<BridgeCall, BridgeError> parseBridgeCall(std::string_view jsonText
   return BridgeCall{command->get<std::string>(), *args};
 }
 
+Json parsedOrDiscarded(std::string_view jsonText) { return Json::parse(jsonText, nullptr, /*allow_exceptions=*/false); }
+
+}  // namespace
+
+std::expected<BridgeCall, BridgeError> parseBridgeCall(std::string_view jsonText) {
+  return callFrom(parsedOrDiscarded(jsonText));
+}
+
+std::optional<IdentifiedCall> parseIdentifiedCall(std::string_view jsonText) {
+  const Json message = parsedOrDiscarded(jsonText);
+  if (!message.is_object()) return std::nullopt;
+  const auto id = message.find("id");
+  if (id == message.end() || !id->is_number_unsigned()) return std::nullopt;
+  return IdentifiedCall{id->get<std::uint64_t>(), callFrom(message)};
+}
+
 Json settlementEnvelope(const CommandResult& result) {
   if (result) return Json{{"ok", true}, {"value", *result}};
   return Json{{"ok", false}, {"error", {{"code", result.error().code}, {"message", result.error().message}}}};
+}
+
+std::string replyText(std::uint64_t id, const CommandResult& result) {
+  Json reply{{"id", id}};
+  reply.update(settlementEnvelope(result));
+  return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::optional<std::string> readinessLine(const BridgeCall& call) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "host/origin_policy.h"
 #include "host/window_labels.h"
 
 namespace qm73 {
@@ -44,7 +45,7 @@ TEST(HostCommands, OpensAPrintWindowOncePerOpenLabel) {
   ASSERT_EQ(host.opened.size(), 1u);
   const WindowSpec& spec = host.opened.front();
   EXPECT_EQ(spec.label, "print_window_3");
-  EXPECT_EQ(spec.url, "app://localhost/temporary/00ff");
+  EXPECT_EQ(spec.url, std::string(kAssetOrigin) + "/temporary/00ff");
   EXPECT_EQ(spec.title, "列印");
   EXPECT_EQ(spec.width, 800);
   EXPECT_EQ(spec.height, 600);

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# The Windows program under Wine, with no browser: it prints its launch address; that
-# address sends the browser on to "/" with the bridge token in the fragment, once, and
-# sets no cookie; the interface is served; bridge calls are answered only with the token
-# in their header; and a second start has the first print a new launch address.
+# The Windows program under Wine, with no browser: it cannot have its own window there,
+# logs why and takes the fallback; it prints its launch address; that address sends the
+# browser on to "/" with the bridge token in the fragment, once, and sets no cookie; the
+# interface is served; bridge calls are answered only with the token in their header;
+# and a second start has the first print a new launch address.
 #
-# windows_program.sh PROGRAM.exe   (WINEPREFIX as the build sets it)
+# windows_program.sh PROGRAM.exe REASON   (WINEPREFIX as the build sets it; REASON is a
+# part of the logged reason for the fallback)
 set -euo pipefail
 
 program=$1
+reason=$2
 wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
 work=$(mktemp -d)
 pid=""
@@ -35,6 +38,7 @@ for _ in $(seq 300); do
 done
 launches() { grep -o 'http://127\.0\.0\.1:[0-9]*/?launch=[0-9a-f]\{32\}' "$work/stdout"; }
 launch=$(launches) || fail "no launch address"
+grep -q "因為無法使用程式自己的視窗：.*$reason" "$work/stderr" || fail "the fallback's reason ($reason) was not logged"
 origin=${launch%%/\?*}
 
 status=$(curl -s -D "$work/headers" -o /dev/null -w '%{http_code}' "$launch")
