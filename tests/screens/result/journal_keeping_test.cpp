@@ -72,7 +72,7 @@ TEST(JournalKeeping, AJournalFileEmptiedMeanwhileIsNoticedAtTheNextOrderWhichGoe
   const testing::TempDirectory directory;
   const auto file = directory.path() / "journal.sqlite3";
   std::vector<std::string> logged;
-  JournalKeeping keeping(OrderJournal::open(file, [](const std::string&) {}),
+  JournalKeeping keeping(OrderJournal::open(file, [](const std::string&) {}), systemNow,
                          [&logged](const std::string& line) { logged.push_back(line); });
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(keeping.keep(oneLine()));
   EXPECT_EQ(keeping.takeNotices(), Effects::array());
