@@ -60,17 +60,19 @@ class HomePageView extends ScreenView {
     >`;
   }
 
+  // Buttons, so that Tab reaches each tile and Enter or Space opens it.
   tileRow(tiles) {
     return html`<div class="tile-row">
       ${tiles.map(
         (tile) =>
-          html`<div
+          html`<button
+            type="button"
             class="tile-cell"
             data-tile=${tile.id}
             @click=${() => this.send({ op: 'clickTile', tile: tile.id })}
           >
             <img src=${tile.image} alt=${tile.name} />
-          </div>`,
+          </button>`,
       )}
     </div>`;
   }
