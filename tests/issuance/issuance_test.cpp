@@ -276,7 +276,7 @@ TEST_F(IssuanceTest, TwoThousandLinesGoAsOneRequestAndComeBackAsTwoHundredPayloa
 TEST_F(IssuanceTest, TheProgramsClientComesFromTheCounterConfiguration) {
   const auto& config = issuing_.configDirectory();
   const testing::ScopedEnvironment chosen("QM73_DEALER_CONFIG_DIR", config.string().c_str());
-  ASSERT_TRUE(saveAddressSetting(config, kApiUrlName, issuing_.baseUrl()));
+  ASSERT_TRUE(saveSetting(config, kApiUrlName, issuing_.baseUrl()));
   const auto client = openApiClient();
   ASSERT_TRUE(client) << client.error();
   const auto result = (*client)->post(

@@ -35,7 +35,7 @@ JournalOrder oneLine() {
 
 TEST(JournalKeeping, StartUpRemovesTheDaysBeyondTheCountersKeepingDays) {
   const auto config = userConfigLocation()->directory;
-  ASSERT_TRUE(saveNumberSetting(config, kJournalKeepDaysName, "7"));
+  ASSERT_TRUE(saveSetting(config, kJournalKeepDaysName, "7"));
   {
     auto journal = OrderJournal::open(config / kProgramJournalFile, [](const std::string&) {});
     ASSERT_TRUE(journal) << journal.error();
