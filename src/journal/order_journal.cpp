@@ -133,15 +133,17 @@ std::filesystem::path damagedJournalName(const std::filesystem::path& file, Jour
 std::expected<OrderJournal, std::string> OrderJournal::open(const std::filesystem::path& file,
                                                             const std::function<void(const std::string&)>& log) {
   auto database = openJournalFile(file);
+  std::optional<std::filesystem::path> movedAside;
   if (!database && isDamage(database.error())) {
     const auto aside = moveAside(file, JournalClock::now());
     if (!aside) return std::unexpected(aside.error());
     log("今日紀錄 " + pathText(file) + " 已損壞（" + database.error().message + "），已移至 " + pathText(*aside) +
         "，另建新檔");
+    movedAside = *aside;
     database = openJournalFile(file);
   }
   if (!database) return std::unexpected(failed("無法開啟今日紀錄 " + pathText(file), database.error()));
-  return OrderJournal(std::move(*database));
+  return OrderJournal(std::move(*database), std::move(movedAside));
 }
 
 std::expected<JournalOrderId, std::string> OrderJournal::record(const JournalOrder& order,

@@ -78,10 +78,15 @@ class OrderJournal {
   // Removes the orders of the days more than keepDays before now's day; answers how many.
   std::expected<std::uint64_t, std::string> removeOlderThan(std::uint64_t keepDays, JournalClock::time_point now);
 
+  // Where a damaged journal file was moved when this one was opened, if one was.
+  const std::optional<std::filesystem::path>& movedAside() const noexcept { return movedAside_; }
+
  private:
-  explicit OrderJournal(SqliteDatabase database) : database_(std::move(database)) {}
+  OrderJournal(SqliteDatabase database, std::optional<std::filesystem::path> movedAside)
+      : database_(std::move(database)), movedAside_(std::move(movedAside)) {}
 
   SqliteDatabase database_;
+  std::optional<std::filesystem::path> movedAside_;
 };
 
 // The name a damaged journal file is moved to: journal.sqlite3.damaged-<milliseconds since
