@@ -29,7 +29,7 @@ namespace qm73 {
 using ApiResult = std::expected<Json, std::string>;
 
 // The issuing service as the operator's texts name it.
-inline constexpr std::string_view kIssuingServiceName = "出票服務";
+inline constexpr std::string_view kIssuingServiceName = "發行服務";
 
 class ApiClient {
  public:

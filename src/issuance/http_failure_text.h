@@ -10,7 +10,7 @@
 
 namespace qm73 {
 
-// service: the service's name, e.g. "出票服務"; address: the address it was asked at.
+// service: the service's name, e.g. "發行服務"; address: the address it was asked at.
 std::string httpFailureText(const HttpFailure& failure, std::string_view service, std::string_view address,
                             const HttpLimits& limits);
 

@@ -115,7 +115,7 @@ std::expected<std::optional<std::filesystem::path>, std::string> LibsecretStore:
   return forgetSecrets(*this);
 }
 
-std::string LibsecretStore::describe() const { return "Secret Service（系統密鑰圈）"; }
+std::string LibsecretStore::describe() const { return "系統密鑰圈"; }
 
 std::unique_ptr<SecretStore> openUserKeyring() {
   if (!secretServiceAvailable()) return nullptr;

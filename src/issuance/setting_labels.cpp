@@ -15,12 +15,12 @@ struct SettingWords {
 };
 
 constexpr SettingWords kSettingWords[] = {
-    {kApiUrlName, "出票服務網址", "出票服務的網址，須為 HTTPS（本機測試可用 HTTP），結尾不加「/」"},
+    {kApiUrlName, "發行服務網址", "發行服務的網址，須為 HTTPS（本機測試可用 HTTP），結尾不加「/」"},
     {kPrintServiceUrlName, "列印服務網址", "列印服務的網址，須為 HTTPS（本機測試可用 HTTP）"},
     {kLargeOrderAmountName, "大額訂單金額", "超過此金額（元）的訂單先詢問再送出；0 為不詢問"},
     {kJournalKeepDaysName, "紀錄保留天數", "今日紀錄保留的天數，1 到 3650 天；較舊的訂單在程式啟動時移除"},
-    {kApiCipherKeyName, "加密金鑰", "與出票服務約定的 32 個十六進位數字"},
-    {kAccessTokenName, "存取憑證", "出票服務發給本櫃台的憑證"},
+    {kApiCipherKeyName, "加密金鑰", "與發行服務約定的 32 個十六進位數字"},
+    {kAccessTokenName, "存取憑證", "發行服務發給本櫃台的憑證"},
 };
 
 const SettingWords* wordsOf(std::string_view name) {

@@ -6,7 +6,7 @@
 
 namespace qm73 {
 
-// "出票服務網址" for apiUrl; an unknown name as it is.
+// "發行服務網址" for apiUrl; an unknown name as it is.
 std::string_view settingLabel(std::string_view name);
 
 // What the setting is for and what it takes, in a line under its field.

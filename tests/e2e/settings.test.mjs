@@ -71,9 +71,9 @@ test('from a fresh folder through 設定 to a sold order, with no secret ever se
   assert.equal(await page.textContent(`${field('apiCipherKey')} ion-note`), '未設定');
   await type(page, 'apiUrl', 'http://issuer.example.com/qrcodeapi');
   await page.waitForSelector(`${field('apiUrl')} ion-input.ion-invalid`);
-  assert.match(await page.textContent(`${field('apiUrl')} .error-text`), /^出票服務網址無效：網址必須使用 HTTPS/);
+  assert.match(await page.textContent(`${field('apiUrl')} .error-text`), /^發行服務網址無效：網址必須使用 HTTPS/);
   await type(page, 'apiUrl', apiUrl);
-  await saved(page, 'apiUrl', '出票服務網址已儲存');
+  await saved(page, 'apiUrl', '發行服務網址已儲存');
   await type(page, 'printServiceUrl', printServiceUrl);
   await saved(page, 'printServiceUrl', '列印服務網址已儲存');
   await type(page, 'apiCipherKey', cipherKey.slice(0, 30));
@@ -138,7 +138,7 @@ test('an issuing service address that refuses is named in the error, in words', 
   const alert = await page.waitForSelector('ion-alert .alert-message');
   assert.equal(
     await alert.textContent(),
-    '無法產生QR Code: 出票服務的位址（http://127.0.0.1:1/qrcodeapi）拒絕連線，請確認網址與埠號正確、服務已開啟',
+    '無法產生QR Code: 發行服務的位址（http://127.0.0.1:1/qrcodeapi）拒絕連線，請確認網址與埠號正確、服務已開啟',
   );
   await screenshot(page, 'result-address-refused');
   await page.close();

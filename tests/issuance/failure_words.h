@@ -22,11 +22,11 @@ inline bool isTimeout(HttpFailureKind kind) {
 // The failure's words, checked: Chinese, with no Latin letter and, beside a timeout's
 // seconds, no digit outside the address; the code, where there is one, only in the detail.
 inline void expectWordsOnly(const HttpFailure& failure, const std::string& context) {
-  std::string words = httpFailureText(failure, "出票服務", kFailingAddress, HttpLimits{});
+  std::string words = httpFailureText(failure, "發行服務", kFailingAddress, HttpLimits{});
   SCOPED_TRACE(context + ": " + words + " / " + failure.detail);
   EXPECT_FALSE(failure.detail.empty());
   if (failure.kind != HttpFailureKind::cancelled) {
-    EXPECT_NE(words.find("出票服務"), std::string::npos);
+    EXPECT_NE(words.find("發行服務"), std::string::npos);
   }
   if (const auto at = words.find(kFailingAddress); at != std::string::npos) {
     words.erase(at, std::string(kFailingAddress).size());

@@ -142,9 +142,9 @@ TEST_F(IssuanceTest, EveryKindOfAnswerEndsAsTheCallerExpects) {
   const Case cases[] = {
       {Fault::statusWithMessage, std::nullopt, standin::kFaultMessage},
       {Fault::statusWithoutMessage, std::nullopt, ""},
-      {Fault::htmlErrorPage, std::nullopt, "出票服務的回應無法辨識"},
-      {Fault::emptyBody, std::nullopt, "出票服務的回應無法辨識"},
-      {Fault::droppedConnection, std::nullopt, "與出票服務的連線中斷"},
+      {Fault::htmlErrorPage, std::nullopt, "發行服務的回應無法辨識"},
+      {Fault::emptyBody, std::nullopt, "發行服務的回應無法辨識"},
+      {Fault::droppedConnection, std::nullopt, "與發行服務的連線中斷"},
       {Fault::noResult, Json(), ""},
       {Fault::nonListResult, Json("QM73|not-a-list"), ""},
   };
@@ -175,7 +175,7 @@ TEST(IssuanceAddress, AnAddressThatRefusesIsNamedAndTheClientsOwnWordsGoToTheLog
   const testing::CapturedLog log;
   const auto result = api.post(kGenQrCodePath, Json{{"lotto_data", "010203040506"}}, true);
   ASSERT_FALSE(result);
-  EXPECT_TRUE(result.error().find("出票服務") != std::string::npos &&
+  EXPECT_TRUE(result.error().find("發行服務") != std::string::npos &&
               result.error().find("（" + address + "）") != std::string::npos &&
               result.error().find("拒絕連線") != std::string::npos)
       << result.error();
@@ -215,8 +215,8 @@ TEST_F(IssuanceTest, AServiceThatNeverAnswersFailsAtItsLimitWithAClearText) {
     std::string error;
   };
   const Case cases[] = {
-      {{.stall = std::chrono::milliseconds(300)}, "出票服務已 0.3 秒沒有回應"},
-      {{.total = std::chrono::milliseconds(300)}, "出票服務未在 0.3 秒內回應完畢"},
+      {{.stall = std::chrono::milliseconds(300)}, "發行服務已 0.3 秒沒有回應"},
+      {{.total = std::chrono::milliseconds(300)}, "發行服務未在 0.3 秒內回應完畢"},
   };
   if (runningUnderWine()) GTEST_SKIP() << "Wine's WinHTTP waits for a silent server whatever the limits";
   standin_.misbehave(Fault::neverAnswers);
@@ -315,7 +315,7 @@ TEST(IssuanceTls, RefusesACertificateItCannotVerify) {
   standin.stop();
   serving.join();
   ASSERT_FALSE(result);
-  EXPECT_TRUE(result.error().starts_with("出票服務的憑證未通過驗證")) << result.error();
+  EXPECT_TRUE(result.error().starts_with("發行服務的憑證未通過驗證")) << result.error();
   EXPECT_TRUE(standin.received().empty());
 }
 #endif

@@ -117,7 +117,7 @@ TEST(ServiceSettings, RefusesUnsafeOrMalformedAddresses) {
   };
   const Case cases[] = {
       {R"({"apiUrl":"http://issuer.example.com/qrcodeapi"})",
-       "設定檔中的出票服務網址無效：網址必須使用 HTTPS（只有本機位址可用 HTTP）：http://issuer.example.com/qrcodeapi"},
+       "設定檔中的發行服務網址無效：網址必須使用 HTTPS（只有本機位址可用 HTTP）：http://issuer.example.com/qrcodeapi"},
       {R"({"printServiceUrl":42})", "設定檔中的列印服務網址必須是文字"},
       {R"({"largeOrderAmount":-5})", "設定檔中的大額訂單金額必須是0到100000000之間的整數"},
       {R"({"largeOrderAmount":"20000"})", "設定檔中的大額訂單金額必須是0到100000000之間的整數"},

@@ -43,7 +43,7 @@ TEST_F(SettingsToolTest, SetsAddressesAndSecretsAndShowsOnlyWhetherSecretsAreSet
 
   const auto shown = run({"show"});
   EXPECT_EQ(shown.status, 0);
-  EXPECT_NE(shown.out.find("apiUrl（出票服務網址）：https://issuer.example.com/qrcodeapi"), std::string::npos)
+  EXPECT_NE(shown.out.find("apiUrl（發行服務網址）：https://issuer.example.com/qrcodeapi"), std::string::npos)
       << shown.out;
   EXPECT_NE(shown.out.find("largeOrderAmount（大額訂單金額）：50000"), std::string::npos) << shown.out;
   EXPECT_NE(shown.out.find("journalKeepDays（紀錄保留天數）：7"), std::string::npos) << shown.out;

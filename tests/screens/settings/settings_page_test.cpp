@@ -74,7 +74,7 @@ class SettingsPageTest : public ::testing::Test {
 TEST_F(SettingsPageTest, ShowsTheSettingsAndOnlyWhetherEachSecretIsSet) {
   EXPECT_EQ(view()["title"], "設定");
   EXPECT_EQ(view()["problems"], Json::array());
-  EXPECT_EQ(field("apiUrl")["label"], "出票服務網址");
+  EXPECT_EQ(field("apiUrl")["label"], "發行服務網址");
   EXPECT_EQ(field("apiUrl")["value"], buildDefaultSettings().apiUrl);
   EXPECT_EQ(field("largeOrderAmount")["value"], "20000");
   EXPECT_EQ(field("journalKeepDays")["value"], "30");
@@ -92,8 +92,8 @@ TEST_F(SettingsPageTest, EachChangeFollowsTheSettingsRulesAndSaysWhyItIsRefused)
   };
   const Case cases[] = {
       {"apiUrl", "http://issuer.example.com/qrcodeapi",
-       "出票服務網址無效：網址必須使用 HTTPS（只有本機位址可用 HTTP）：http://issuer.example.com/qrcodeapi"},
-      {"apiUrl", "https://issuer.example.com/qrcodeapi/", "出票服務網址無效：結尾不可有「/」"},
+       "發行服務網址無效：網址必須使用 HTTPS（只有本機位址可用 HTTP）：http://issuer.example.com/qrcodeapi"},
+      {"apiUrl", "https://issuer.example.com/qrcodeapi/", "發行服務網址無效：結尾不可有「/」"},
       {"apiUrl", "https://issuer.example.com/qrcodeapi", nullptr},
       {"printServiceUrl", "issuer.example.com/print", "列印服務網址無效：不是有效的網址：issuer.example.com/print"},
       {"printServiceUrl", "https://print.example.com/form.php", nullptr},
@@ -108,9 +108,8 @@ TEST_F(SettingsPageTest, EachChangeFollowsTheSettingsRulesAndSaysWhyItIsRefused)
   for (const auto& c : cases) {
     const auto answer = save(c.name, c.typed);
     EXPECT_EQ(field(c.name)["error"], c.error) << c.name << " " << c.typed;
-    const auto toast = Json::array({{{"kind", "toast"},
-                                     {"message", field(c.name)["label"].get<std::string>() + "已儲存"},
-                                     {"duration", 2000}}});
+    const auto toast = Json::array(
+        {{{"kind", "toast"}, {"message", field(c.name)["label"].get<std::string>() + "已儲存"}, {"duration", 2000}}});
     EXPECT_EQ(answer["effects"], c.error.is_null() ? toast : Json::array()) << c.name << " " << c.typed;
   }
   const auto saved = loadServiceSettings(config_);
@@ -141,7 +140,7 @@ TEST_F(SettingsPageTest, SecretsAreWriteOnlyNoViewAnswerOrLogLineEverHoldsThem) 
   open();  // as the operator comes back to 設定
   const auto answered = everythingAnswered() + log.text();
   for (const std::string& secret : {std::string(kKey), std::string(kStoredKey), std::string(kToken),
-                                   "zz" + std::string(kKey).substr(2), std::string(kKey).substr(8, 12)}) {
+                                    "zz" + std::string(kKey).substr(2), std::string(kKey).substr(8, 12)}) {
     EXPECT_EQ(answered.find(secret), std::string::npos) << secret;
   }
   EXPECT_EQ(field("apiCipherKey")["state"], "已設定");
@@ -196,8 +195,8 @@ TEST_F(SettingsPageTest, ADamagedFileIsSaidWithTheWayOutWhichMovesItAside) {
 }
 
 TEST_F(SettingsPageTest, RefusesWhatNamesNoSettingWithoutQuotingWhatWasTyped) {
-  const auto refused = call(table_, "screen.send",
-                            {{"id", id_}, {"event", {{"op", "save"}, {"name", "colour"}, {"value", kToken}}}});
+  const auto refused =
+      call(table_, "screen.send", {{"id", id_}, {"event", {{"op", "save"}, {"name", "colour"}, {"value", kToken}}}});
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.error().code, error_code::kBadArguments);
   EXPECT_EQ(refused.error().message.find(kToken), std::string::npos) << refused.error().message;
