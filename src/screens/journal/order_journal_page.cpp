@@ -60,8 +60,8 @@ Order inputsOf(JournalOrder& order) {
 // file, not in this list.
 std::optional<std::string> movedAsideNotice(const OrderJournal& journal) {
   if (!journal.movedAside()) return std::nullopt;
-  return "今日紀錄檔已損壞，已移到 " + utf8Path(journal.movedAside()->filename()) +
-         " 保留，並另建新檔：在那之前的訂單不在這份紀錄中";
+  return "今日紀錄檔已損壞，已另建新檔；先前的訂單留在舊檔 " + utf8Path(journal.movedAside()->filename()) +
+         "，不在這裡";
 }
 
 }  // namespace

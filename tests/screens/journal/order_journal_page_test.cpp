@@ -62,8 +62,10 @@ TEST_F(OrderJournalPageTest, AJournalMovedAsideAtStartUpIsToldAboveTheNewList) {
   auto page = open();
   const auto notice = page.view()["notice"];
   ASSERT_TRUE(notice.is_string()) << page.view();
-  EXPECT_TRUE(notice.get<std::string>().starts_with("今日紀錄檔已損壞，已移到 journal.sqlite3.damaged-")) << notice;
-  EXPECT_NE(notice.get<std::string>().find("在那之前的訂單不在這份紀錄中"), std::string::npos) << notice;
+  EXPECT_TRUE(notice.get<std::string>().starts_with(
+      "今日紀錄檔已損壞，已另建新檔；先前的訂單留在舊檔 journal.sqlite3.damaged-"))
+      << notice;
+  EXPECT_TRUE(notice.get<std::string>().ends_with("，不在這裡")) << notice;
   EXPECT_EQ(page.view()["orders"], Json::array());
 }
 
