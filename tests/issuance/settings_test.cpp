@@ -257,7 +257,7 @@ TEST(FileSecretStore, ADamagedFileQuotesNoSecretEvenInTheLogAndIsMovedAsideToSta
   const auto value = store.read(kAccessTokenName);
   EXPECT_EQ(log.text().find("s3cret"), std::string::npos) << log.text();
   ASSERT_FALSE(value);
-  EXPECT_EQ(value.error(), "密鑰檔已損壞");
+  EXPECT_TRUE(value.error().starts_with("密鑰檔已損壞")) << value.error();
   EXPECT_FALSE(store.write(kAccessTokenName, "other"));
 
   const auto aside = store.startAgain();

@@ -102,7 +102,10 @@ TEST_F(SettingsToolTest, ResetMovesADamagedFileAsideAndStartsAgain) {
 
   EXPECT_EQ(run({"reset", "settings"}).status, 0);
   const auto secretsRefused = run({"show"});
-  EXPECT_EQ(secretsRefused.err, "密鑰檔已損壞（以 qm73-dealer-settings reset secrets 重新開始）\n");
+  // Windows adds that the file may be another account's: it is sealed for one user.
+  EXPECT_TRUE(secretsRefused.err.starts_with("密鑰檔已損壞") &&
+              secretsRefused.err.ends_with("（以 qm73-dealer-settings reset secrets 重新開始）\n"))
+      << secretsRefused.err;
   const auto reset = run({"reset", "secrets"});
   EXPECT_EQ(reset.status, 0);
   EXPECT_NE(reset.err.find("secrets.json.damaged-"), std::string::npos) << reset.err;

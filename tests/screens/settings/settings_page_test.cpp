@@ -168,7 +168,9 @@ TEST_F(SettingsPageTest, ADamagedFileIsSaidWithTheWayOutWhichMovesItAside) {
   ASSERT_EQ(problems.size(), 2u) << problems;
   EXPECT_EQ(problems[0]["text"], "設定檔已損壞（" + utf8Path(serviceSettingsFile(config_)) + "）");
   EXPECT_EQ(problems[0]["action"], Json::parse(R"({"label":"從預設值重新開始","what":"settings"})"));
-  EXPECT_EQ(problems[1]["text"], "密鑰檔已損壞（" + secrets_.describe() + "）");
+  const auto secretsProblem = problems[1]["text"].get<std::string>();
+  EXPECT_TRUE(secretsProblem.starts_with("密鑰檔已損壞") && secretsProblem.ends_with("（" + secrets_.describe() + "）"))
+      << secretsProblem;
   EXPECT_EQ(problems[1]["action"], Json::parse(R"({"label":"重新開始","what":"secrets"})"));
   EXPECT_EQ(view()["settings"], Json::array()) << "nothing of a damaged file is shown or changed";
   EXPECT_EQ(view()["secrets"], Json::array());
