@@ -4,6 +4,7 @@
 
 #include "bridge/game_commands.h"
 #include "build_settings.h"
+#include "issuance/counter_setup.h"
 #include "issuance/service_settings.h"
 #include "screens/core/screen_registry.h"
 #include "screens/result/journal_keeping.h"
@@ -37,7 +38,7 @@ void registerAppCommands(CommandTable& table, UiDispatcher& ui, TemporaryDocumen
   ui.post([journal] { journal->open(); });
   registerScreenKinds(*screens, {std::string(build_settings::appUpdateDate),
                                  openQrcodeResultServices(ui, documents, std::move(journal)),
-                                 smartArrayFromStore(assets), configuredLargeOrderAmount});
+                                 smartArrayFromStore(assets), configuredLargeOrderAmount, configuredSetupLine});
   registerScreenCommands(table, std::move(screens));
 }
 

@@ -1,16 +1,22 @@
 #include "issuance/api_client.h"
 
+#include "issuance/http_failure_text.h"
+#include "platform/diagnostic_log.h"
 #include "platform/secure_bytes.h"
 
 namespace qm73 {
 namespace {
 
-ApiResult unwrapEnvelope(const HttpResponse& response) {
+// The service's answer as it reads: its result, or its message on a status outside 2xx.
+// An answer that is not JSON reads as none; the parser's words go to the log.
+ApiResult unwrapEnvelope(const HttpResponse& response, std::string_view address) {
   Json envelope;
   try {
     envelope = Json::parse(response.body);
   } catch (const Json::parse_error& error) {
-    return std::unexpected("回應不是 JSON：" + std::string(error.what()));
+    logDiagnostic(std::string(kIssuingServiceName) + " " + std::string(address) + " answered with HTTP status " +
+                  std::to_string(response.status) + " and no JSON: " + error.what());
+    return std::unexpected(std::string(kIssuingServiceName) + "的回應無法辨識");
   }
   const bool isObject = envelope.is_object();
   if (response.status < 200 || response.status > 299) {
@@ -18,6 +24,8 @@ ApiResult unwrapEnvelope(const HttpResponse& response) {
     if (isObject && message != envelope.end() && message->is_string()) {
       return std::unexpected(message->get<std::string>());
     }
+    logDiagnostic(std::string(kIssuingServiceName) + " " + std::string(address) + " answered with HTTP status " +
+                  std::to_string(response.status) + " and no message");
     return std::unexpected(std::string());
   }
   if (!isObject || !envelope.contains("result")) return Json();
@@ -32,7 +40,8 @@ std::expected<std::string, std::string> compactJsonText(const Json& value) {
   try {
     return value.dump();
   } catch (const Json::type_error& error) {
-    return std::unexpected("無法寫出請求內容：" + std::string(error.what()));
+    logDiagnostic(std::string("request body not written: ") + error.what());
+    return std::unexpected(std::string("訂單內容有無法送出的文字"));
   }
 }
 
@@ -69,13 +78,10 @@ std::expected<std::shared_ptr<const CipherKey>, std::string> ApiClient::getCrypt
   if (key_) return key_;
   auto hexDigits = secrets_->read(kApiCipherKeyName);
   if (!hexDigits) return std::unexpected(hexDigits.error());
-  if (!*hexDigits) {
-    return std::unexpected(
-        std::string("尚未設定加密金鑰 apiCipherKey，請以 qm73-dealer-settings set apiCipherKey 設定"));
-  }
+  if (!*hexDigits) return std::unexpected(std::string("尚未設定加密金鑰，請到「設定」輸入"));
   auto bytes = parseCipherKey(**hexDigits);
   secureWipe((*hexDigits)->data(), (*hexDigits)->size());
-  if (!bytes) return std::unexpected(bytes.error());
+  if (!bytes) return std::unexpected(std::string("已設定的加密金鑰無效，請到「設定」重新輸入"));
   auto prepared = CipherKey::prepare(*bytes);
   secureWipe(bytes->data(), bytes->size());
   if (!prepared) return std::unexpected(prepared.error());
@@ -96,8 +102,11 @@ ApiResult ApiClient::exchange(std::string_view path, std::vector<std::string> he
   headers.insert(headers.begin(), *credential);
   const HttpRequest request{apiUrl_ + std::string(path), std::move(headers), std::move(body), limits_};
   const auto response = sendHttpRequest(request, stop);
-  if (!response) return std::unexpected(response.error());
-  return unwrapEnvelope(*response);
+  if (!response) {
+    logDiagnostic(std::string(kIssuingServiceName) + " " + apiUrl_ + ": " + response.error().detail);
+    return std::unexpected(httpFailureText(response.error(), kIssuingServiceName, apiUrl_, limits_));
+  }
+  return unwrapEnvelope(*response, apiUrl_);
 }
 
 }  // namespace qm73

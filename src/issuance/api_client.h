@@ -4,7 +4,9 @@
 // unwrapped into the operation's result or the service's message.
 //
 // Calls block until the whole response is in, so they run on a worker thread
-// (QrCodeService does that); several may run at once. Nothing is logged.
+// (QrCodeService does that); several may run at once. A failure comes back in the
+// operator's words; what a library said of it goes to the diagnostic log, and no request,
+// answer or secret ever does.
 
 #include <expected>
 #include <memory>
@@ -25,6 +27,9 @@ namespace qm73 {
 // The envelope's result (null when the envelope has none), or the error text the
 // operator sees after "無法產生QR Code: ".
 using ApiResult = std::expected<Json, std::string>;
+
+// The issuing service as the operator's texts name it.
+inline constexpr std::string_view kIssuingServiceName = "發行服務";
 
 class ApiClient {
  public:

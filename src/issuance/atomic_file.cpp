@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "issuance/config_location.h"
+
 namespace qm73 {
 
 std::expected<std::optional<std::string>, std::string> readWholeFile(const std::filesystem::path& path) {
@@ -10,7 +12,7 @@ std::expected<std::optional<std::string>, std::string> readWholeFile(const std::
   if (!in) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return std::optional<std::string>();
-    return std::unexpected("無法讀取 " + path.string());
+    return std::unexpected("無法讀取 " + utf8Path(path));
   }
   std::ostringstream content;
   content << in.rdbuf();

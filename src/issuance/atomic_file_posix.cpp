@@ -6,12 +6,16 @@
 #include <cstring>
 
 #include "issuance/atomic_file.h"
+#include "issuance/config_location.h"
+#include "platform/diagnostic_log.h"
 
 namespace qm73 {
 namespace {
 
+// What failed, in words; the system's own goes to the diagnostic log.
 std::string systemError(const std::string& what, const std::filesystem::path& path, int error) {
-  return what + " " + path.string() + "：" + std::strerror(error);
+  logDiagnostic("cannot write " + utf8Path(path) + ": " + std::strerror(error));
+  return what + " " + utf8Path(path);
 }
 
 bool writeAll(int fd, std::string_view content) {

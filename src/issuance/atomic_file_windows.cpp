@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "issuance/atomic_file.h"
+#include "issuance/config_location.h"
+#include "platform/diagnostic_log.h"
 #include "platform/secure_bytes.h"
 #include "platform/windows_text.h"
 
@@ -14,8 +16,10 @@ struct HandleCloser {
 };
 using FileHandle = std::unique_ptr<void, HandleCloser>;
 
+// What failed, in words; the system's own message and code go to the diagnostic log.
 std::string systemError(const std::filesystem::path& path, DWORD code) {
-  return "無法寫入 " + path.string() + "：" + systemMessage(code);
+  logDiagnostic("cannot write " + utf8Path(path) + ": " + std::to_string(code) + " " + systemMessage(code));
+  return "無法寫入 " + utf8Path(path);
 }
 
 // A name beside path that no other writer picks.

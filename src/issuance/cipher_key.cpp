@@ -7,7 +7,7 @@
 namespace qm73 {
 
 std::expected<CipherKeyBytes, std::string> parseCipherKey(std::string_view hexDigits) {
-  const std::string invalid = "加密金鑰 apiCipherKey 無效：須為 32 個十六進位數字（16 位元組）";
+  const std::string invalid = "加密金鑰須為 32 個十六進位數字（0 到 9、a 到 f）";
   CipherKeyBytes key{};
   if (hexDigits.size() != 2 * key.size()) return std::unexpected(invalid);
   for (std::size_t i = 0; i < key.size(); ++i) {

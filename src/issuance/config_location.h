@@ -25,6 +25,9 @@ std::expected<ConfigLocation, std::string> userConfigLocation();
 // Linux; %APPDATA% on Windows.
 std::expected<std::filesystem::path, std::string> userConfigBase();
 
+// A path in the UTF-8 of every text, whatever the platform's own encoding of paths.
+std::string utf8Path(const std::filesystem::path& path);
+
 // Creates the directory (and its parents) when missing; a new one is private to the user.
 std::expected<void, std::string> ensureConfigDirectory(const std::filesystem::path& directory);
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "platform/diagnostic_log.h"
 #include "platform/windows_text.h"
 
 namespace qm73 {
@@ -18,9 +19,11 @@ struct CredentialDeleter {
 
 std::wstring targetName(std::string_view name) { return widen(std::string(kApplicationId) + "/" + std::string(name)); }
 
+// What failed, in words; the system's message and code go to the diagnostic log.
 std::string failure(const char* what) {
   const DWORD code = GetLastError();
-  return std::string(what) + "：" + systemMessage(code);
+  logDiagnostic("Credential Manager " + std::to_string(code) + ": " + systemMessage(code));
+  return what;
 }
 
 }  // namespace
@@ -56,6 +59,10 @@ std::expected<void, std::string> CredentialManagerStore::write(std::string_view 
 std::expected<void, std::string> CredentialManagerStore::clear(std::string_view name) {
   if (CredDeleteW(targetName(name).c_str(), CRED_TYPE_GENERIC, 0) || GetLastError() == ERROR_NOT_FOUND) return {};
   return std::unexpected(failure("無法清除認證管理員的密鑰"));
+}
+
+std::expected<std::optional<std::filesystem::path>, std::string> CredentialManagerStore::startAgain() {
+  return forgetSecrets(*this);
 }
 
 std::string CredentialManagerStore::describe() const { return "Windows 認證管理員"; }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <mutex>
 
-#include "issuance/http_failure_text.h"
+#include "issuance/curl_failure.h"
 #include "issuance/http_transport.h"
 
 namespace qm73 {
@@ -49,15 +49,14 @@ int abortWhenStoppedOrStalled(void* data, curl_off_t, curl_off_t received, curl_
   return watch.stalled ? 1 : 0;
 }
 
-std::string failureText(CURL* handle, CURLcode code, const Watch& watch, const HttpLimits& limits,
-                        const char* description) {
-  if (watch.stalled) return httpTimeoutText(HttpTimeout::Stall, limits);
-  if (code == CURLE_OPERATION_TIMEDOUT) {
-    curl_off_t connected = 0;
-    curl_easy_getinfo(handle, CURLINFO_CONNECT_TIME_T, &connected);
-    return httpTimeoutText(connected == 0 ? HttpTimeout::Connect : HttpTimeout::Total, limits);
-  }
-  return httpFailureText(*description ? description : curl_easy_strerror(code));
+HttpFailure failureOf(CURL* handle, CURLcode code, const Watch& watch, const char* description) {
+  CurlOutcome outcome{
+      .code = code, .stalled = watch.stalled, .stopped = watch.stop.stop_requested(), .description = description};
+  curl_easy_getinfo(handle, CURLINFO_OS_ERRNO, &outcome.osErrno);
+  curl_off_t connected = 0;
+  curl_easy_getinfo(handle, CURLINFO_CONNECT_TIME_T, &connected);
+  outcome.connected = connected != 0;
+  return curlFailure(outcome);
 }
 
 HeaderList headerList(const std::vector<std::string>& headers) {
@@ -76,11 +75,12 @@ HeaderList headerList(const std::vector<std::string>& headers) {
 
 }  // namespace
 
-std::expected<HttpResponse, std::string> sendHttpRequest(const HttpRequest& request, std::stop_token stop) {
+std::expected<HttpResponse, HttpFailure> sendHttpRequest(const HttpRequest& request, std::stop_token stop) {
   initialiseCurlOnce();
   const std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
   const HeaderList headers = headerList(request.headers);
-  if (!easy || !headers) return std::unexpected(std::string("連線失敗：無法建立連線"));
+  if (!easy || !headers)
+    return std::unexpected(HttpFailure{HttpFailureKind::other, "libcurl: no handle or header list"});
   char description[CURL_ERROR_SIZE] = {};
   Watch watch{.stop = stop, .stallLimit = request.limits.stall};
   HttpResponse response;
@@ -107,7 +107,7 @@ std::expected<HttpResponse, std::string> sendHttpRequest(const HttpRequest& requ
     curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
   }
   const CURLcode code = curl_easy_perform(handle);
-  if (code != CURLE_OK) return std::unexpected(failureText(handle, code, watch, request.limits, description));
+  if (code != CURLE_OK) return std::unexpected(failureOf(handle, code, watch, description));
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.status);
   return response;
 }

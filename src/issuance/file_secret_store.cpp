@@ -2,21 +2,26 @@
 
 #include "bridge/json.h"
 #include "issuance/atomic_file.h"
+#include "issuance/damaged_file.h"
+#include "issuance/json_file_text.h"
 #include "issuance/secret_file_seal.h"
 
 namespace qm73 {
 namespace {
+
+constexpr const char* kDamaged = "密鑰檔已損壞";
 
 std::expected<Json, std::string> readSecrets(const std::filesystem::path& file) {
   auto content = readWholeFile(file);
   if (!content) return std::unexpected(content.error());
   if (!*content) return Json::object();
   const auto text = unsealSecretFile(**content);
-  if (!text) return std::unexpected("密鑰檔 " + file.string() + "：" + text.error());
-  const Json secrets = Json::parse(*text, nullptr, false);
-  // The parser's message could quote the file's bytes, which are secrets: say only where.
-  if (!secrets.is_object()) return std::unexpected("密鑰檔 " + file.string() + " 已損壞");
-  return secrets;
+  if (!text) return std::unexpected(text.error());
+  // The parser's message could quote the file's bytes, which are secrets: it is dropped,
+  // not even logged.
+  auto secrets = parseJsonFileText(*text);
+  if (!secrets || !secrets->is_object()) return std::unexpected(std::string(kDamaged));
+  return std::move(*secrets);
 }
 
 std::expected<void, std::string> writeSecrets(const std::filesystem::path& file, const Json& secrets) {
@@ -35,7 +40,7 @@ std::expected<std::optional<std::string>, std::string> FileSecretStore::read(std
   if (!secrets) return std::unexpected(secrets.error());
   const auto member = secrets->find(std::string(name));
   if (member == secrets->end()) return std::optional<std::string>();
-  if (!member->is_string()) return std::unexpected("密鑰檔 " + file_.string() + " 已損壞");
+  if (!member->is_string()) return std::unexpected(std::string(kDamaged));
   return std::optional<std::string>(member->get<std::string>());
 }
 
@@ -54,6 +59,10 @@ std::expected<void, std::string> FileSecretStore::clear(std::string_view name) {
   return writeSecrets(file_, *secrets);
 }
 
-std::string FileSecretStore::describe() const { return "檔案 " + file_.string() + "（僅限本人讀寫）"; }
+std::expected<std::optional<std::filesystem::path>, std::string> FileSecretStore::startAgain() {
+  return setDamagedFileAside(file_);
+}
+
+std::string FileSecretStore::describe() const { return "檔案 " + utf8Path(file_) + "（僅限本人讀寫）"; }
 
 }  // namespace qm73

@@ -1,5 +1,7 @@
 #pragma once
-// What the operator reads when an exchange fails, the same whichever transport carried it.
+// What the operator reads when an exchange with a service failed, the same whichever
+// client carried it: the service by its name, the address, and what failed, in words. No
+// client's own text and no code: those go to the diagnostic log.
 
 #include <string>
 #include <string_view>
@@ -8,11 +10,8 @@
 
 namespace qm73 {
 
-enum class HttpTimeout { Connect, Stall, Total };
-
-std::string httpTimeoutText(HttpTimeout which, const HttpLimits& limits);
-
-// The transport's own description of a failure that is not one of the limits.
-std::string httpFailureText(std::string_view description);
+// service: the service's name, e.g. "發行服務"; address: the address it was asked at.
+std::string httpFailureText(const HttpFailure& failure, std::string_view service, std::string_view address,
+                            const HttpLimits& limits);
 
 }  // namespace qm73

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/diagnostic_log.h"
+
 namespace qm73 {
 namespace {
 
@@ -27,8 +29,10 @@ const SecretSchema* dealerSchema() {
   return &schema;
 }
 
+// What failed, in words; the service's own message goes to the diagnostic log.
 std::string failure(const char* what, const GError* error) {
-  return std::string(what) + "：" + (error ? error->message : "Secret Service 沒有回應");
+  logDiagnostic(std::string("Secret Service: ") + (error ? error->message : "no answer"));
+  return what;
 }
 
 // GLib would otherwise try to autolaunch a bus (and a daemon with it) when none is set.
@@ -81,7 +85,7 @@ std::expected<std::optional<std::string>, std::string> LibsecretStore::read(std:
   const std::string key(name);
   g_autoptr(GError) error = nullptr;
   gchar* secret = secret_password_lookup_sync(dealerSchema(), nullptr, &error, "name", key.c_str(), nullptr);
-  if (error) return std::unexpected(failure("無法讀取 Secret Service", error));
+  if (error) return std::unexpected(failure("無法讀取系統密鑰圈", error));
   if (!secret) return std::optional<std::string>();
   std::optional<std::string> value(secret);
   secret_password_free(secret);
@@ -95,7 +99,7 @@ std::expected<void, std::string> LibsecretStore::write(std::string_view name, st
   g_autoptr(GError) error = nullptr;
   const gboolean stored = secret_password_store_sync(dealerSchema(), SECRET_COLLECTION_DEFAULT, label.c_str(),
                                                      secret.c_str(), nullptr, &error, "name", key.c_str(), nullptr);
-  if (!stored) return std::unexpected(failure("無法寫入 Secret Service", error));
+  if (!stored) return std::unexpected(failure("無法寫入系統密鑰圈", error));
   return {};
 }
 
@@ -103,11 +107,15 @@ std::expected<void, std::string> LibsecretStore::clear(std::string_view name) {
   const std::string key(name);
   g_autoptr(GError) error = nullptr;
   secret_password_clear_sync(dealerSchema(), nullptr, &error, "name", key.c_str(), nullptr);
-  if (error) return std::unexpected(failure("無法清除 Secret Service 的密鑰", error));
+  if (error) return std::unexpected(failure("無法清除系統密鑰圈中的密鑰", error));
   return {};
 }
 
-std::string LibsecretStore::describe() const { return "Secret Service（系統密鑰圈）"; }
+std::expected<std::optional<std::filesystem::path>, std::string> LibsecretStore::startAgain() {
+  return forgetSecrets(*this);
+}
+
+std::string LibsecretStore::describe() const { return "系統密鑰圈"; }
 
 std::unique_ptr<SecretStore> openUserKeyring() {
   if (!secretServiceAvailable()) return nullptr;

@@ -11,6 +11,7 @@ class LibsecretStore final : public SecretStore {
   std::expected<std::optional<std::string>, std::string> read(std::string_view name) const override;
   std::expected<void, std::string> write(std::string_view name, std::string_view value) override;
   std::expected<void, std::string> clear(std::string_view name) override;
+  std::expected<std::optional<std::filesystem::path>, std::string> startAgain() override;
   std::string describe() const override;
 };
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "issuance/secret_file_seal.h"
+#include "platform/diagnostic_log.h"
 #include "platform/secure_bytes.h"
 
 namespace qm73 {
@@ -35,7 +36,8 @@ std::expected<std::string, std::string> sealSecretFile(std::string_view text) {
   DATA_BLOB in = blobOf(text);
   DATA_BLOB out{};
   if (!CryptProtectData(&in, L"com.qm73.dealer", nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) {
-    return std::unexpected("無法加密密鑰檔（錯誤碼 " + std::to_string(GetLastError()) + "）");
+    logDiagnostic("CryptProtectData " + std::to_string(GetLastError()));
+    return std::unexpected(std::string("無法加密密鑰檔"));
   }
   return takeBlob(out);
 }
@@ -45,8 +47,8 @@ std::expected<std::string, std::string> unsealSecretFile(std::string_view stored
   DATA_BLOB in = blobOf(stored);
   DATA_BLOB out{};
   if (!CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) {
-    return std::unexpected("密鑰檔無法解開：不是本帳號封存的檔案，或已損壞（錯誤碼 " + std::to_string(GetLastError()) +
-                           "）");
+    logDiagnostic("CryptUnprotectData " + std::to_string(GetLastError()));
+    return std::unexpected(std::string("密鑰檔已損壞，或不是本帳號的檔案"));
   }
   return takeBlob(out);
 }

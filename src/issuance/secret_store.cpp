@@ -4,6 +4,13 @@
 
 namespace qm73 {
 
+std::expected<std::optional<std::filesystem::path>, std::string> forgetSecrets(SecretStore& store) {
+  for (const auto name : {kApiCipherKeyName, kAccessTokenName}) {
+    if (auto cleared = store.clear(name); !cleared) return std::unexpected(cleared.error());
+  }
+  return std::optional<std::filesystem::path>();
+}
+
 std::unique_ptr<SecretStore> openSecretStore(const ConfigLocation& location) {
   if (!location.chosenByEnvironment) {
     if (auto keyring = openUserKeyring()) return keyring;

@@ -3,6 +3,7 @@
 // operator's credential. They live in the user's secret store and nowhere else.
 
 #include <expected>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,9 +24,16 @@ class SecretStore {
   virtual std::expected<void, std::string> write(std::string_view name, std::string_view value) = 0;
   // Clearing a secret that is not set succeeds.
   virtual std::expected<void, std::string> clear(std::string_view name) = 0;
+  // Starts again with no secret set, the way out of secrets that cannot be read: a file
+  // store moves its file aside (setDamagedFileAside), a keyring forgets the counter's
+  // secrets. Answers where a file went, if one was moved.
+  virtual std::expected<std::optional<std::filesystem::path>, std::string> startAgain() = 0;
   // Where the secrets are kept, for the settings tool; never a secret itself.
   virtual std::string describe() const = 0;
 };
+
+// What a keyring's startAgain does: clears every secret of the counter's.
+std::expected<std::optional<std::filesystem::path>, std::string> forgetSecrets(SecretStore& store);
 
 // The user's keyring when there is one; otherwise, and always for a directory chosen by
 // QM73_DEALER_CONFIG_DIR, a file in the config directory that only the user can read.

@@ -6,35 +6,40 @@
 #include "issuance/atomic_file.h"
 #include "issuance/build_settings.h"
 #include "issuance/config_location.h"
+#include "issuance/damaged_file.h"
+#include "issuance/json_file_text.h"
 #include "issuance/service_address.h"
+#include "issuance/setting_labels.h"
+#include "platform/diagnostic_log.h"
 
 namespace qm73 {
 namespace {
 
-std::string quoted(std::string_view name) { return "「" + std::string(name) + "」"; }
+constexpr const char* kDamaged = "設定檔已損壞";
+constexpr const char* kInFile = "設定檔中的";
+
+std::string label(std::string_view name) { return std::string(settingLabel(name)); }
 
 std::expected<Json, std::string> readSettingsFile(const std::filesystem::path& configDirectory) {
   const auto path = serviceSettingsFile(configDirectory);
   auto content = readWholeFile(path);
   if (!content) return std::unexpected(content.error());
   if (!*content) return Json::object();
-  try {
-    Json settings = Json::parse(**content);
-    if (!settings.is_object()) return std::unexpected("設定檔 " + path.string() + " 不是 JSON 物件");
-    return settings;
-  } catch (const Json::exception& error) {
-    return std::unexpected("設定檔 " + path.string() + " 無法解析：" + error.what());
+  auto settings = parseJsonFileText(**content);
+  if (!settings) {
+    logDiagnostic(utf8Path(path) + ": " + settings.error());
+    return std::unexpected(std::string(kDamaged));
   }
+  if (!settings->is_object()) {
+    logDiagnostic(utf8Path(path) + ": not a JSON object");
+    return std::unexpected(std::string(kDamaged));
+  }
+  return settings;
 }
 
 std::expected<void, std::string> writeSettingsFile(const std::filesystem::path& configDirectory, const Json& settings) {
   if (auto made = ensureConfigDirectory(configDirectory); !made) return made;
   return writeFileAtomically(serviceSettingsFile(configDirectory), settings.dump(2) + "\n", FileReaders::Everyone);
-}
-
-std::expected<void, std::string> requireAddressName(std::string_view name) {
-  if (name == kApiUrlName || name == kPrintServiceUrlName) return {};
-  return std::unexpected("沒有這個位址設定：" + std::string(name));
 }
 
 // A setting that holds a whole number within a range.
@@ -56,16 +61,17 @@ const NumberSetting* findNumberSetting(std::string_view name) {
 }
 
 std::string outOfRange(const NumberSetting& setting) {
-  return "設定 " + quoted(setting.name) + " 必須是" + std::to_string(setting.fewest) + "到" +
-         std::to_string(setting.most) + "之間的整數";
+  return label(setting.name) + "必須是" + std::to_string(setting.fewest) + "到" + std::to_string(setting.most) +
+         "之間的整數";
 }
 
 std::expected<std::uint64_t, std::string> numberFrom(const Json& settings, const NumberSetting& setting) {
   const auto member = settings.find(std::string(setting.name));
   if (member == settings.end()) return setting.byDefault;
-  if (!member->is_number_unsigned()) return std::unexpected(outOfRange(setting));
+  const auto wrong = std::unexpected(kInFile + outOfRange(setting));
+  if (!member->is_number_unsigned()) return wrong;
   const auto number = member->get<std::uint64_t>();
-  if (number < setting.fewest || number > setting.most) return std::unexpected(outOfRange(setting));
+  if (number < setting.fewest || number > setting.most) return wrong;
   return number;
 }
 
@@ -82,12 +88,27 @@ std::expected<std::uint64_t, std::string> parseNumber(std::string_view typed, co
   return number;
 }
 
+// The address the file sets, else the build's; one that is set is checked.
 std::expected<std::string, std::string> addressFrom(const Json& settings, std::string_view name,
                                                     std::string buildDefault) {
   const auto member = settings.find(std::string(name));
-  if (member == settings.end()) return buildDefault;
-  if (!member->is_string()) return std::unexpected("設定 " + quoted(name) + " 必須是文字");
-  return member->get<std::string>();
+  if (member != settings.end() && !member->is_string()) return std::unexpected(kInFile + label(name) + "必須是文字");
+  auto address = member == settings.end() ? std::move(buildDefault) : member->get<std::string>();
+  if (address.empty()) return address;
+  if (auto valid = checkAddressSetting(name, address); !valid) return std::unexpected(kInFile + valid.error());
+  return address;
+}
+
+std::expected<void, std::string> saveMember(const std::filesystem::path& configDirectory, std::string_view name,
+                                            Json value) {
+  auto settings = readSettingsFile(configDirectory);
+  if (!settings) return std::unexpected(settings.error());
+  (*settings)[std::string(name)] = std::move(value);
+  return writeSettingsFile(configDirectory, *settings);
+}
+
+std::expected<void, std::string> noSuchSetting(std::string_view name) {
+  return std::unexpected("沒有這個設定：" + std::string(name));
 }
 
 }  // namespace
@@ -98,14 +119,15 @@ std::filesystem::path serviceSettingsFile(const std::filesystem::path& configDir
   return configDirectory / "settings.json";
 }
 
+bool isAddressSetting(std::string_view name) { return name == kApiUrlName || name == kPrintServiceUrlName; }
+
+bool isNumberSetting(std::string_view name) { return findNumberSetting(name) != nullptr; }
+
 std::expected<void, std::string> checkAddressSetting(std::string_view name, std::string_view url) {
-  if (auto known = requireAddressName(name); !known) return known;
-  if (auto allowed = checkServiceAddress(url); !allowed) {
-    return std::unexpected("設定 " + quoted(name) + " 無效：" + allowed.error());
-  }
-  if (name == kApiUrlName && url.ends_with('/')) {
-    return std::unexpected("設定 " + quoted(name) + " 無效：結尾不可有「/」");
-  }
+  if (!isAddressSetting(name)) return noSuchSetting(name);
+  if (auto allowed = checkServiceAddress(url); !allowed)
+    return std::unexpected(label(name) + "無效：" + allowed.error());
+  if (name == kApiUrlName && url.ends_with('/')) return std::unexpected(label(name) + "無效：結尾不可有「/」");
   return {};
 }
 
@@ -117,10 +139,6 @@ std::expected<ServiceSettings, std::string> loadServiceSettings(const std::files
   if (!apiUrl) return std::unexpected(apiUrl.error());
   auto printServiceUrl = addressFrom(*settings, kPrintServiceUrlName, std::move(defaults.printServiceUrl));
   if (!printServiceUrl) return std::unexpected(printServiceUrl.error());
-  if (auto valid = checkAddressSetting(kApiUrlName, *apiUrl); !valid) return std::unexpected(valid.error());
-  if (auto valid = checkAddressSetting(kPrintServiceUrlName, *printServiceUrl); !valid) {
-    return std::unexpected(valid.error());
-  }
   const auto amount = numberFrom(*settings, *findNumberSetting(kLargeOrderAmountName));
   if (!amount) return std::unexpected(amount.error());
   const auto keepDays = numberFrom(*settings, *findNumberSetting(kJournalKeepDaysName));
@@ -146,37 +164,28 @@ std::uint64_t configuredLargeOrderAmount() { return configuredSetting(&ServiceSe
 
 std::uint64_t configuredJournalKeepDays() { return configuredSetting(&ServiceSettings::journalKeepDays); }
 
-std::expected<void, std::string> saveAddressSetting(const std::filesystem::path& configDirectory, std::string_view name,
-                                                    std::string_view url) {
-  if (auto valid = checkAddressSetting(name, url); !valid) return valid;
-  auto settings = readSettingsFile(configDirectory);
-  if (!settings) return std::unexpected(settings.error());
-  (*settings)[std::string(name)] = std::string(url);
-  return writeSettingsFile(configDirectory, *settings);
-}
-
-bool isNumberSetting(std::string_view name) { return findNumberSetting(name) != nullptr; }
-
-std::expected<void, std::string> saveNumberSetting(const std::filesystem::path& configDirectory, std::string_view name,
-                                                   std::string_view typed) {
-  const auto* setting = findNumberSetting(name);
-  if (!setting) return std::unexpected("沒有這個數字設定：" + std::string(name));
-  const auto number = parseNumber(typed, *setting);
-  if (!number) return std::unexpected(number.error());
-  auto settings = readSettingsFile(configDirectory);
-  if (!settings) return std::unexpected(settings.error());
-  (*settings)[std::string(name)] = *number;
-  return writeSettingsFile(configDirectory, *settings);
+std::expected<void, std::string> saveSetting(const std::filesystem::path& configDirectory, std::string_view name,
+                                             std::string_view typed) {
+  if (const auto* setting = findNumberSetting(name)) {
+    const auto number = parseNumber(typed, *setting);
+    if (!number) return std::unexpected(number.error());
+    return saveMember(configDirectory, name, *number);
+  }
+  if (auto valid = checkAddressSetting(name, typed); !valid) return valid;
+  return saveMember(configDirectory, name, std::string(typed));
 }
 
 std::expected<void, std::string> clearSetting(const std::filesystem::path& configDirectory, std::string_view name) {
-  if (!isNumberSetting(name)) {
-    if (auto known = requireAddressName(name); !known) return known;
-  }
+  if (!isNumberSetting(name) && !isAddressSetting(name)) return noSuchSetting(name);
   auto settings = readSettingsFile(configDirectory);
   if (!settings) return std::unexpected(settings.error());
   if (settings->erase(std::string(name)) == 0) return {};
   return writeSettingsFile(configDirectory, *settings);
+}
+
+std::expected<std::optional<std::filesystem::path>, std::string> setSettingsFileAside(
+    const std::filesystem::path& configDirectory) {
+  return setDamagedFileAside(serviceSettingsFile(configDirectory));
 }
 
 }  // namespace qm73

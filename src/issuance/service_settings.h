@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,14 +36,16 @@ struct ServiceSettings {
 };
 
 // The addresses the program was built with (CMake cache variables apiUrl and
-// printServiceUrl).
+// printServiceUrl). An empty one is not set: the counter's settings must give it.
 ServiceSettings buildDefaultSettings();
 
 // The settings file of a config directory.
 std::filesystem::path serviceSettingsFile(const std::filesystem::path& configDirectory);
 
-// Build defaults with the file's overrides; every address is checked, so a bad one
-// fails here with a message naming the setting rather than at the first request.
+// Build defaults with the file's overrides; every address that is set is checked, so a
+// bad one fails here, naming the setting, rather than at the first request. The file may
+// be UTF-8 (with or without a byte-order mark) or UTF-16 with one. A file that is no JSON
+// reads as damaged; the parser's words go to the diagnostic log.
 std::expected<ServiceSettings, std::string> loadServiceSettings(const std::filesystem::path& configDirectory);
 
 // The large-order amount of the counter's settings as they are now; the default where
@@ -53,20 +56,27 @@ std::uint64_t configuredLargeOrderAmount();
 // read, so that a damaged file never empties the journal.
 std::uint64_t configuredJournalKeepDays();
 
+// Whether the name is an address setting: apiUrl or printServiceUrl.
+bool isAddressSetting(std::string_view name);
+// Whether the name is a whole-number setting: largeOrderAmount or journalKeepDays.
+bool isNumberSetting(std::string_view name);
+
 // Checks an address for the named setting (apiUrl or printServiceUrl).
 std::expected<void, std::string> checkAddressSetting(std::string_view name, std::string_view url);
 
-// Writes one address override, keeping the file's other members.
-std::expected<void, std::string> saveAddressSetting(const std::filesystem::path& configDirectory, std::string_view name,
-                                                    std::string_view url);
-// Whether the name is a whole-number setting: largeOrderAmount or journalKeepDays.
-bool isNumberSetting(std::string_view name);
-// Writes a whole-number setting as typed: digits only, within the setting's range
+// Saves one setting as typed, keeping the file's other members: an address as
+// checkAddressSetting allows, or a whole number in digits only, within the setting's range
 // (largeOrderAmount whole 元 from 0 to kMostLargeOrderAmount, journalKeepDays from
 // kFewestJournalKeepDays to kMostJournalKeepDays).
-std::expected<void, std::string> saveNumberSetting(const std::filesystem::path& configDirectory, std::string_view name,
-                                                   std::string_view typed);
-// Removes one override (an address or a number), keeping the file's other members.
+std::expected<void, std::string> saveSetting(const std::filesystem::path& configDirectory, std::string_view name,
+                                             std::string_view typed);
+// Removes one override (an address or a number), keeping the file's other members: the
+// setting is back to the build's default.
 std::expected<void, std::string> clearSetting(const std::filesystem::path& configDirectory, std::string_view name);
+
+// Starts the settings again from the build's defaults: the file is moved aside
+// (setDamagedFileAside). Answers where it went, or none when there was no file.
+std::expected<std::optional<std::filesystem::path>, std::string> setSettingsFileAside(
+    const std::filesystem::path& configDirectory);
 
 }  // namespace qm73

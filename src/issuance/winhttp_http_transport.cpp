@@ -12,8 +12,8 @@
 #include <optional>
 #include <thread>
 
-#include "issuance/http_failure_text.h"
 #include "issuance/http_transport.h"
+#include "issuance/winhttp_failure.h"
 #include "platform/windows_text.h"
 
 namespace qm73 {
@@ -63,8 +63,8 @@ class Watchdog {
   Watchdog(const Watchdog&) = delete;
   Watchdog& operator=(const Watchdog&) = delete;
 
-  // The limit that ended the exchange, if one did.
-  std::optional<HttpTimeout> timedOut() const {
+  // The timeout of the limit that ended the exchange, if one did.
+  std::optional<HttpFailureKind> timedOut() const {
     std::lock_guard lock(mutex_);
     return timedOut_;
   }
@@ -72,10 +72,11 @@ class Watchdog {
  private:
   static constexpr auto kLook = std::chrono::milliseconds(20);
 
-  std::optional<HttpTimeout> limitPassed(Clock::time_point now) const {
-    if (!progress_.connected && now - started_ >= limits_.connect) return HttpTimeout::Connect;
-    if (progress_.connected && now - progress_.lastMovedAt() >= limits_.stall) return HttpTimeout::Stall;
-    if (now - started_ >= limits_.total) return progress_.connected ? HttpTimeout::Total : HttpTimeout::Connect;
+  std::optional<HttpFailureKind> limitPassed(Clock::time_point now) const {
+    if (!progress_.connected && now - started_ >= limits_.connect) return HttpFailureKind::connectTimeout;
+    if (progress_.connected && now - progress_.lastMovedAt() >= limits_.stall) return HttpFailureKind::stallTimeout;
+    if (now - started_ >= limits_.total)
+      return progress_.connected ? HttpFailureKind::totalTimeout : HttpFailureKind::connectTimeout;
     return std::nullopt;
   }
 
@@ -100,7 +101,7 @@ class Watchdog {
   std::condition_variable done_;
   bool finished_ = false;
   bool ended_ = false;
-  std::optional<HttpTimeout> timedOut_;
+  std::optional<HttpFailureKind> timedOut_;
   std::thread timer_;
 };
 
@@ -217,29 +218,32 @@ void open(Exchange& exchange, const Target& target, const HttpRequest& request) 
   WinHttpSetStatusCallback(exchange.request, noteProgress, WINHTTP_CALLBACK_FLAG_ALL_NOTIFICATIONS, 0);
 }
 
+// The failure of an exchange that a limit ended.
+HttpFailure timeoutOf(HttpFailureKind limit) { return {limit, "a limit of the exchange passed"}; }
+
 }  // namespace
 
-std::expected<HttpResponse, std::string> sendHttpRequest(const HttpRequest& request, std::stop_token stop) {
+std::expected<HttpResponse, HttpFailure> sendHttpRequest(const HttpRequest& request, std::stop_token stop) {
   const auto target = crack(request.url);
-  if (!target) return std::unexpected(httpFailureText("只能連線 http 或 https 網址"));
+  if (!target) return std::unexpected(HttpFailure{HttpFailureKind::badAddress, "not an http(s) address"});
   Exchange exchange;
   open(exchange, *target, request);
-  if (!exchange.request) return std::unexpected(httpFailureText("無法建立連線"));
+  if (!exchange.request) return std::unexpected(winHttpFailure(GetLastError()));
   std::expected<HttpResponse, DWORD> result;
-  std::optional<HttpTimeout> timedOut;
+  std::optional<HttpFailureKind> timedOut;
   {
     const Watchdog watchdog(exchange.request, request.limits, exchange.progress, stop);
     result = sendAndReceive(exchange.request, request, exchange.progress);
     timedOut = watchdog.timedOut();
   }
   if (result) return std::move(*result);
-  if (timedOut) return std::unexpected(httpTimeoutText(*timedOut, request.limits));
-  if (stop.stop_requested()) return std::unexpected(httpFailureText("已取消"));
+  if (timedOut) return std::unexpected(timeoutOf(*timedOut));
+  if (stop.stop_requested()) return std::unexpected(HttpFailure{HttpFailureKind::cancelled, "stopped by its owner"});
   if (result.error() == ERROR_WINHTTP_TIMEOUT) {
-    const HttpTimeout which = exchange.progress.connected ? HttpTimeout::Stall : HttpTimeout::Connect;
-    return std::unexpected(httpTimeoutText(which, request.limits));
+    return std::unexpected(
+        timeoutOf(exchange.progress.connected ? HttpFailureKind::stallTimeout : HttpFailureKind::connectTimeout));
   }
-  return std::unexpected(httpFailureText(systemMessage(result.error(), L"winhttp.dll")));
+  return std::unexpected(winHttpFailure(result.error()));
 }
 
 }  // namespace qm73

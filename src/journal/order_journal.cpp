@@ -140,17 +140,19 @@ std::filesystem::path damagedJournalName(const std::filesystem::path& file, Jour
 
 std::expected<OrderJournal, std::string> OrderJournal::open(const std::filesystem::path& file, const Log& log) {
   auto database = openJournalFile(file);
+  std::optional<std::filesystem::path> movedAside;
   if (!database && isDamage(database.error())) {
     const auto aside = moveAside(file, JournalClock::now());
     if (!aside) return std::unexpected(aside.error());
     log("今日紀錄 " + pathText(file) + " 已損壞（" + database.error().message + "），已移至 " + pathText(*aside) +
         "，另建新檔");
+    movedAside = *aside;
     database = openJournalFile(file);
   }
   if (!database) return std::unexpected(failed("無法開啟今日紀錄 " + pathText(file), database.error()));
   const auto highestId = highestOrderId(*database);
   if (!highestId) return std::unexpected(failed("無法開啟今日紀錄 " + pathText(file), highestId.error()));
-  return OrderJournal(std::move(*database), file, *highestId);
+  return OrderJournal(std::move(*database), file, *highestId, std::move(movedAside));
 }
 
 std::expected<OrderJournal, std::string> OrderJournal::startAfresh(OrderJournal lost, const Log& log) {
@@ -168,8 +170,12 @@ std::expected<OrderJournal, std::string> OrderJournal::startAfresh(OrderJournal 
   return journal;
 }
 
-OrderJournal::OrderJournal(SqliteDatabase database, std::filesystem::path file, JournalOrderId highestId)
-    : database_(std::move(database)), file_(std::move(file)), highestId_(highestId) {
+OrderJournal::OrderJournal(SqliteDatabase database, std::filesystem::path file, JournalOrderId highestId,
+                           std::optional<std::filesystem::path> movedAside)
+    : database_(std::move(database)),
+      file_(std::move(file)),
+      highestId_(highestId),
+      movedAside_(std::move(movedAside)) {
   noteWritten();
 }
 

@@ -93,8 +93,12 @@ class OrderJournal {
   // Removes the orders of the days more than keepDays before now's day; answers how many.
   std::expected<std::uint64_t, std::string> removeOlderThan(std::uint64_t keepDays, JournalClock::time_point now);
 
+  // Where a damaged journal file was moved when this one was opened, if one was.
+  const std::optional<std::filesystem::path>& movedAside() const noexcept { return movedAside_; }
+
  private:
-  OrderJournal(SqliteDatabase database, std::filesystem::path file, JournalOrderId highestId);
+  OrderJournal(SqliteDatabase database, std::filesystem::path file, JournalOrderId highestId,
+               std::optional<std::filesystem::path> movedAside);
   // Notes the file's size after a write of this journal, for fileLost().
   void noteWritten();
 
@@ -102,6 +106,7 @@ class OrderJournal {
   std::filesystem::path file_;
   std::uintmax_t writtenSize_ = 0;
   JournalOrderId highestId_;  // the next order's id is above it
+  std::optional<std::filesystem::path> movedAside_;
 };
 
 // The name a damaged journal file is moved to: journal.sqlite3.damaged-<milliseconds since

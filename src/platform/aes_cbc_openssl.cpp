@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "platform/aes_cbc.h"
+#include "platform/diagnostic_log.h"
 
 namespace qm73 {
 namespace {
@@ -13,17 +14,17 @@ struct ContextDeleter {
 };
 using Context = std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter>;
 
-// What failed, with the description of OpenSSL's latest error on this thread.
+// What failed, in words; the description of OpenSSL's latest error on this thread goes to
+// the diagnostic log.
 std::string cryptoFailure(std::string_view what) {
   const unsigned long code = ERR_get_error();
   ERR_clear_error();
-  std::string message = "加密失敗：" + std::string(what);
   if (code != 0) {
     char description[256];
     ERR_error_string_n(code, description, sizeof description);
-    message += "（" + std::string(description) + "）";
+    logDiagnostic(std::string(what) + ": " + description);
   }
-  return message;
+  return "加密失敗：" + std::string(what);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace qm73 {
 
-// "加密失敗：" what, with the call's status code.
+// "加密失敗：" what; the call's status code goes to the diagnostic log.
 std::string bcryptFailure(std::string_view what, long status);
 
 }  // namespace qm73

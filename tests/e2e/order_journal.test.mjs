@@ -137,6 +137,12 @@ test('a damaged journal is moved aside at start-up and a new one kept', async ()
   const page = await openJournal();
   await page.waitForSelector(`${JOURNAL} .journal-order`);
   assert.deepEqual(await texts(page, `${JOURNAL} .journal-total-value`), ['1筆', '11注', '550元']);
+  assert.equal(
+    await page.textContent(`${JOURNAL} .journal-notice`),
+    `今日紀錄檔已損壞，已另建新檔；先前的訂單留在舊檔 ${aside()[0]}，不在這裡`,
+    'told in 今日紀錄, not only on standard error',
+  );
+  await screenshot(page, 'order-journal-moved-aside');
   await page.close();
 });
 
@@ -152,6 +158,10 @@ test('a journal that cannot be opened says so once and the sale goes on', async 
   await screenshot(page, 'order-journal-not-kept');
   await page.close();
   const list = await openJournal();
-  assert.match(await list.textContent(`${JOURNAL} .journal-notice`), /^今日紀錄無法讀取：/);
+  assert.equal(
+    await list.textContent(`${JOURNAL} .journal-notice`),
+    '今日紀錄無法開啟：訂單照常出票與列印，但不會留下紀錄',
+    "in words; SQLite's own stays in the log",
+  );
   await list.close();
 });

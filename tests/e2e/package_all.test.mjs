@@ -237,3 +237,22 @@ test('a run sells the game whose tile was tapped, whatever is tapped as its last
     await page.close();
   }
 });
+
+test('by keyboard alone: Tab reaches a tile, Enter opens it, the arrows pick and Enter confirms each choice', async () => {
+  const { page } = await openHome('539');
+  let focused = null;
+  for (let presses = 0; presses < 20 && focused !== 'packageallplus'; presses++) {
+    await page.keyboard.press('Tab');
+    focused = await page.evaluate(() => document.activeElement?.dataset?.tile ?? null);
+  }
+  assert.equal(focused, 'packageallplus', 'Tab reaches the tiles');
+  await page.keyboard.press('Enter');
+  await waitForDialog(page, '請選擇多期');
+  await page.keyboard.press('Enter');
+  await waitForDialog(page, '請選擇連碰數');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('Enter');
+  const result = await readResult(page);
+  assert.equal(result.heading, '球號(系統 126注 1期 共6300元 )', '7連碰 over one period');
+  await page.close();
+});

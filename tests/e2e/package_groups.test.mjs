@@ -158,6 +158,25 @@ test('a 6492 二合 3倍 order of three groups of three', async () => {
   await page.close();
 });
 
+test('2,001 lines: the order line says why before 包牌, and 包牌 is off', async () => {
+  const page = await openGroups('539');
+  await openPicker(page, 0);
+  const run = (first, last) => Array.from({ length: last - first + 1 }, (_, i) => first + i);
+  await fillGroups(page, [[1], [2], [3], run(4, 9), run(10, 18), run(19, 29)]);
+  await closePicker(page, '.picker-ok');
+  await page.waitForFunction(
+    (screen) => document.querySelector(`${screen} .package-button`).textContent.trim() === '包牌(2001柱)',
+    SCREEN,
+  );
+  assert.equal(
+    await page.$eval(`${SCREEN} .order-line`, (line) => line.textContent.trim()),
+    '已選 29 個號碼 · 立柱包牌無法超過2000柱，請減少柱數',
+  );
+  assert.equal(await page.$eval(`${SCREEN} .package-button`, (button) => button.disabled), true);
+  await screenshot(page, 'package-groups-over-2000');
+  await page.close();
+});
+
 test('2,000 lines: the package button to the first QR page', async () => {
   const page = await openGroups('539');
   await openPicker(page, 0);

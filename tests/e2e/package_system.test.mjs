@@ -218,3 +218,53 @@ test('the grid lays out ten balls a row in the window and seven when narrow', as
   await page.setViewportSize(WINDOW);
   await page.close();
 });
+
+// Notes, in the page, when each key goes down and in which frame each of the balls (by
+// number) is first drawn picked.
+async function watchBallsAfterKeys(page, numbers) {
+  await page.evaluate(
+    ([selectors]) => {
+      const keys = [];
+      const shown = {};
+      let frame = 0;
+      const noteKey = (event) => keys.push({ key: event.key, at: performance.now(), frame });
+      document.addEventListener('keydown', noteKey, { capture: true });
+      const look = (now) => {
+        frame++;
+        for (const [number, selector] of Object.entries(selectors)) {
+          if (!shown[number] && document.querySelector(`${selector}.select`)) shown[number] = { at: now, frame };
+        }
+        requestAnimationFrame(look);
+      };
+      requestAnimationFrame(look);
+      window.typingWatch = { keys, shown };
+    },
+    [Object.fromEntries(numbers.map((number) => [number, ball(number)]))],
+  );
+}
+
+// For each ball, the frames and milliseconds from the key that ended its number (by its
+// index among the keys typed) to the frame that first drew it picked.
+async function delaysAfterKeys(page, endingKeys) {
+  const { keys, shown } = await page.evaluate(() => window.typingWatch);
+  return Object.entries(endingKeys).map(([number, keyIndex]) => ({
+    ball: Number(number),
+    frames: shown[number].frame - keys[keyIndex].frame,
+    ms: Math.round(shown[number].at - keys[keyIndex].at),
+  }));
+}
+
+test('a number typed after refused ones shows its ball at once', async (t) => {
+  const page = await openSystem('638');
+  await watchBallsAfterKeys(page, [6, 8]);
+  // 0, z9, z0 and 99 name no ball: each is refused with a toast, and the number typed
+  // after them must not wait for those toasts to come in.
+  await page.keyboard.type('0 6 ');
+  await page.waitForSelector(`${ball(6)}.select`);
+  await page.keyboard.type('z9 z0 99 8 ');
+  await page.waitForSelector(`${ball(8)}.select`);
+  // The space after 6 is the 4th key; the one after 8 the 15th.
+  t.diagnostic(`typed after refused numbers: ${JSON.stringify(await delaysAfterKeys(page, { 6: 3, 8: 14 }))}`);
+  assert.deepEqual(await selectedBalls(page), ['06', '08']);
+  await page.close();
+});

@@ -48,8 +48,9 @@ function startStandin(programs, configDir, program, port, children, received) {
 // Resolves with stop(), which ends both stand-ins and removes the configuration, the
 // lists of what they received as it arrives (issued, the issuing requests' JSON bodies,
 // and printed, the print forms' fields), heard, which emits the list's name ("issued",
-// "printed") as each arrival is added to it, setLargeOrderAmount and setPrintServiceUrl.
-// programs starts the build's programs (linuxPrograms unless given).
+// "printed") as each arrival is added to it, the configuration they share with the program
+// (configuration: cipherKey, accessToken, apiUrl, printServiceUrl), setLargeOrderAmount and
+// setPrintServiceUrl. programs starts the build's programs (linuxPrograms unless given).
 export async function startStandins(programs = linuxPrograms) {
   const configDir = mkdtempSync(join(tmpdir(), 'qm73-e2e-config-'));
   const children = [];
@@ -60,14 +61,16 @@ export async function startStandins(programs = linuxPrograms) {
     heard.emit(name);
   };
   const [issuingPort, printPort] = [await freePort(), await freePort()];
-  settingsTool(programs, configDir, ['set', 'apiCipherKey'], randomBytes(16).toString('hex'));
-  settingsTool(programs, configDir, ['set', 'access_token'], randomBytes(24).toString('hex'));
-  settingsTool(programs, configDir, ['set', 'apiUrl', `http://127.0.0.1:${issuingPort}/qrcodeapi`]);
-  settingsTool(programs, configDir, [
-    'set',
-    'printServiceUrl',
-    `http://127.0.0.1:${printPort}/wp-content/plugins/qm73-lottoQRCode/getQRCode_V4.php`,
-  ]);
+  const configuration = {
+    cipherKey: randomBytes(16).toString('hex'),
+    accessToken: randomBytes(24).toString('hex'),
+    apiUrl: `http://127.0.0.1:${issuingPort}/qrcodeapi`,
+    printServiceUrl: `http://127.0.0.1:${printPort}/wp-content/plugins/qm73-lottoQRCode/getQRCode_V4.php`,
+  };
+  settingsTool(programs, configDir, ['set', 'apiCipherKey'], configuration.cipherKey);
+  settingsTool(programs, configDir, ['set', 'access_token'], configuration.accessToken);
+  settingsTool(programs, configDir, ['set', 'apiUrl', configuration.apiUrl]);
+  settingsTool(programs, configDir, ['set', 'printServiceUrl', configuration.printServiceUrl]);
   // The stories sell without the large-order question, except those about it.
   settingsTool(programs, configDir, ['set', 'largeOrderAmount', '0']);
   await startStandin(programs, configDir, 'qm73-issuing-standin', issuingPort, children, arrivalIn(issued, 'issued'));
@@ -77,6 +80,8 @@ export async function startStandins(programs = linuxPrograms) {
     issued,
     printed,
     heard,
+    // What the stand-ins were set up with, for a counter to be set up to meet them.
+    configuration,
     // The amount above which an order asks first; the development server reads it at
     // each order.
     setLargeOrderAmount(amount) {

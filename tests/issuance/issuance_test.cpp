@@ -7,6 +7,7 @@
 #include <future>
 #include <thread>
 
+#include "../captured_log.h"
 #include "../under_wine.h"
 #include "bridge/serial_task_queue.h"
 #include "issuance/file_secret_store.h"
@@ -136,20 +137,20 @@ TEST_F(IssuanceTest, EveryKindOfAnswerEndsAsTheCallerExpects) {
   struct Case {
     Fault fault;
     std::optional<Json> value;  // success with this result, or else
-    std::string error;          // an error that begins with this text (all of it when exact)
-    bool exact;
+    std::string error;          // this error
   };
   const Case cases[] = {
-      {Fault::statusWithMessage, std::nullopt, standin::kFaultMessage, true},
-      {Fault::statusWithoutMessage, std::nullopt, "", true},
-      {Fault::htmlErrorPage, std::nullopt, "回應不是 JSON：", false},
-      {Fault::emptyBody, std::nullopt, "回應不是 JSON：", false},
-      {Fault::droppedConnection, std::nullopt, "連線失敗：", false},
-      {Fault::noResult, Json(), "", false},
-      {Fault::nonListResult, Json("QM73|not-a-list"), "", false},
+      {Fault::statusWithMessage, std::nullopt, standin::kFaultMessage},
+      {Fault::statusWithoutMessage, std::nullopt, ""},
+      {Fault::htmlErrorPage, std::nullopt, "發行服務的回應無法辨識"},
+      {Fault::emptyBody, std::nullopt, "發行服務的回應無法辨識"},
+      {Fault::droppedConnection, std::nullopt, "與發行服務的連線中斷"},
+      {Fault::noResult, Json(), ""},
+      {Fault::nonListResult, Json("QM73|not-a-list"), ""},
   };
   for (const auto& c : cases) {
     standin_.misbehave(c.fault);
+    const testing::CapturedLog log;
     const auto result = issue649(21);
     const auto fault = static_cast<int>(c.fault);
     if (c.value) {
@@ -158,12 +159,28 @@ TEST_F(IssuanceTest, EveryKindOfAnswerEndsAsTheCallerExpects) {
       continue;
     }
     ASSERT_FALSE(result) << fault;
-    if (c.exact)
-      EXPECT_EQ(result.error(), c.error) << fault;
-    else
-      EXPECT_TRUE(result.error().starts_with(c.error) && result.error().size() > c.error.size())
-          << fault << ": " << result.error();
+    EXPECT_EQ(result.error(), c.error) << fault;
+    if (c.fault == Fault::htmlErrorPage) {
+      EXPECT_NE(log.text().find("parse_error"), std::string::npos) << "the parser's words in the log: " << log.text();
+    }
   }
+}
+
+TEST(IssuanceAddress, AnAddressThatRefusesIsNamedAndTheClientsOwnWordsGoToTheLogOnly) {
+  const testing::TempDirectory files;
+  auto secrets = std::make_shared<FileSecretStore>(files.path());
+  ASSERT_TRUE(secrets->write(kApiCipherKeyName, kStandinKeyHex));
+  const std::string address = "http://127.0.0.1:1/qrcodeapi";  // nothing listens on port 1
+  ApiClient api(address, secrets);
+  const testing::CapturedLog log;
+  const auto result = api.post(kGenQrCodePath, Json{{"lotto_data", "010203040506"}}, true);
+  ASSERT_FALSE(result);
+  EXPECT_TRUE(result.error().find("發行服務") != std::string::npos &&
+              result.error().find("（" + address + "）") != std::string::npos &&
+              result.error().find("拒絕連線") != std::string::npos)
+      << result.error();
+  EXPECT_NE(log.text().find(address), std::string::npos) << log.text();
+  EXPECT_NE(log.text().find(runningUnderWine() ? "WinHTTP 12029" : "libcurl 7"), std::string::npos) << log.text();
 }
 
 TEST_F(IssuanceTest, OneTextTooFewIsPassedOnForTheScreenToNotice) {
@@ -198,8 +215,8 @@ TEST_F(IssuanceTest, AServiceThatNeverAnswersFailsAtItsLimitWithAClearText) {
     std::string error;
   };
   const Case cases[] = {
-      {{.stall = std::chrono::milliseconds(300)}, "連線逾時：伺服器已 0.3 秒沒有回應"},
-      {{.total = std::chrono::milliseconds(300)}, "連線逾時：伺服器未在 0.3 秒內回應完畢"},
+      {{.stall = std::chrono::milliseconds(300)}, "發行服務已 0.3 秒沒有回應"},
+      {{.total = std::chrono::milliseconds(300)}, "發行服務未在 0.3 秒內回應完畢"},
   };
   if (runningUnderWine()) GTEST_SKIP() << "Wine's WinHTTP waits for a silent server whatever the limits";
   standin_.misbehave(Fault::neverAnswers);
@@ -232,7 +249,7 @@ TEST_F(IssuanceTest, AMissingOrBadKeyFailsClearlyAndANewKeyTakesEffect) {
   ASSERT_TRUE(secrets_.write(kApiCipherKeyName, "8f2a6c1e0b9d47f3"));
   result = issue649(1);
   ASSERT_FALSE(result);
-  EXPECT_NE(result.error().find("16 位元組"), std::string::npos) << result.error();
+  EXPECT_EQ(result.error(), "已設定的加密金鑰無效，請到「設定」重新輸入");
   EXPECT_TRUE(standin_.received().empty()) << "nothing goes out without a key";
 
   ASSERT_TRUE(secrets_.write(kApiCipherKeyName, kStandinKeyHex));
@@ -259,7 +276,7 @@ TEST_F(IssuanceTest, TwoThousandLinesGoAsOneRequestAndComeBackAsTwoHundredPayloa
 TEST_F(IssuanceTest, TheProgramsClientComesFromTheCounterConfiguration) {
   const auto& config = issuing_.configDirectory();
   const testing::ScopedEnvironment chosen("QM73_DEALER_CONFIG_DIR", config.string().c_str());
-  ASSERT_TRUE(saveAddressSetting(config, kApiUrlName, issuing_.baseUrl()));
+  ASSERT_TRUE(saveSetting(config, kApiUrlName, issuing_.baseUrl()));
   const auto client = openApiClient();
   ASSERT_TRUE(client) << client.error();
   const auto result = (*client)->post(
@@ -298,8 +315,7 @@ TEST(IssuanceTls, RefusesACertificateItCannotVerify) {
   standin.stop();
   serving.join();
   ASSERT_FALSE(result);
-  EXPECT_TRUE(result.error().starts_with("連線失敗：")) << result.error();
-  EXPECT_NE(result.error().find("certificate"), std::string::npos) << result.error();
+  EXPECT_TRUE(result.error().starts_with("發行服務的憑證未通過驗證")) << result.error();
   EXPECT_TRUE(standin.received().empty());
 }
 #endif

@@ -5,9 +5,11 @@
 
 #include <fstream>
 
+#include "../captured_log.h"
 #include "issuance/atomic_file.h"
 #include "issuance/file_secret_store.h"
 #include "issuance/secret_store.h"
+#include "issuance/secret_values.h"
 #include "issuance/service_address.h"
 #include "issuance/service_settings.h"
 #include "temp_directory.h"
@@ -54,7 +56,7 @@ TEST(ServiceSettings, BuildDefaultsUntilTheFileOverridesThem) {
   EXPECT_EQ(settings->apiUrl, buildDefaultSettings().apiUrl);
   EXPECT_EQ(settings->printServiceUrl, buildDefaultSettings().printServiceUrl);
 
-  ASSERT_TRUE(saveAddressSetting(config.path(), kApiUrlName, "https://issuer.example.com/qrcodeapi"));
+  ASSERT_TRUE(saveSetting(config.path(), kApiUrlName, "https://issuer.example.com/qrcodeapi"));
   settings = loadServiceSettings(config.path());
   ASSERT_TRUE(settings);
   EXPECT_EQ(settings->apiUrl, "https://issuer.example.com/qrcodeapi");
@@ -74,7 +76,7 @@ TEST(ServiceSettings, TheLargeOrderAmountIsWholeYuanWithinRange) {
   const Case cases[] = {{"0", true},   {"35000", true}, {"100000000", true}, {"100000001", false}, {"", false},
                         {"-1", false}, {"1.5", false},  {"2e4", false},      {" 300", false}};
   for (const auto& c : cases) {
-    EXPECT_EQ(saveNumberSetting(config.path(), kLargeOrderAmountName, c.typed).has_value(), c.saved) << c.typed;
+    EXPECT_EQ(saveSetting(config.path(), kLargeOrderAmountName, c.typed).has_value(), c.saved) << c.typed;
   }
   EXPECT_EQ(loadServiceSettings(config.path())->largeOrderAmount, 100000000u) << "the last amount saved";
   ASSERT_TRUE(clearSetting(config.path(), kLargeOrderAmountName));
@@ -90,7 +92,7 @@ TEST(ServiceSettings, TheJournalKeepsAtLeastOneDay) {
   };
   const Case cases[] = {{"0", false}, {"1", true}, {"3651", false}, {"7 ", false}, {"3650", true}, {"90", true}};
   for (const auto& c : cases) {
-    EXPECT_EQ(saveNumberSetting(config.path(), kJournalKeepDaysName, c.typed).has_value(), c.saved) << c.typed;
+    EXPECT_EQ(saveSetting(config.path(), kJournalKeepDaysName, c.typed).has_value(), c.saved) << c.typed;
   }
   EXPECT_EQ(loadServiceSettings(config.path())->journalKeepDays, 90u) << "the last count saved";
   EXPECT_EQ(configuredJournalKeepDays(), 30u) << "another directory's settings";
@@ -104,28 +106,114 @@ TEST(ServiceSettings, TheJournalKeepsAtLeastOneDay) {
 
 TEST(ServiceSettings, RefusesUnsafeOrMalformedAddresses) {
   const TempDirectory config;
-  EXPECT_FALSE(saveAddressSetting(config.path(), kApiUrlName, "http://issuer.example.com/qrcodeapi"));
-  EXPECT_FALSE(saveAddressSetting(config.path(), kApiUrlName, "https://issuer.example.com/qrcodeapi/"));
-  EXPECT_FALSE(saveAddressSetting(config.path(), "apiCipherKey", "https://issuer.example.com"));
+  EXPECT_FALSE(saveSetting(config.path(), kApiUrlName, "http://issuer.example.com/qrcodeapi"));
+  EXPECT_FALSE(saveSetting(config.path(), kApiUrlName, "https://issuer.example.com/qrcodeapi/"));
+  EXPECT_FALSE(saveSetting(config.path(), "apiCipherKey", "https://issuer.example.com"));
   EXPECT_FALSE(std::filesystem::exists(serviceSettingsFile(config.path())));
 
   struct Case {
     const char* file;
-    const char* mentions;
+    const char* error;
   };
   const Case cases[] = {
-      {R"({"apiUrl":"http://issuer.example.com/qrcodeapi"})", "apiUrl"},
-      {R"({"printServiceUrl":42})", "printServiceUrl"},
-      {R"({"largeOrderAmount":-5})", "largeOrderAmount"},
-      {R"({"largeOrderAmount":"20000"})", "largeOrderAmount"},
-      {R"(["apiUrl"])", "JSON"},
-      {"apiUrl = https://x", "無法解析"},
+      {R"({"apiUrl":"http://issuer.example.com/qrcodeapi"})",
+       "設定檔中的發行服務網址無效：網址必須使用 HTTPS（只有本機位址可用 HTTP）：http://issuer.example.com/qrcodeapi"},
+      {R"({"printServiceUrl":42})", "設定檔中的列印服務網址必須是文字"},
+      {R"({"largeOrderAmount":-5})", "設定檔中的大額訂單金額必須是0到100000000之間的整數"},
+      {R"({"largeOrderAmount":"20000"})", "設定檔中的大額訂單金額必須是0到100000000之間的整數"},
+      {R"(["apiUrl"])", "設定檔已損壞"},
+      {"apiUrl = https://x", "設定檔已損壞"},
   };
   for (const auto& c : cases) {
     std::ofstream(serviceSettingsFile(config.path())) << c.file;
+    const testing::CapturedLog log;
     const auto settings = loadServiceSettings(config.path());
     ASSERT_FALSE(settings) << c.file;
-    EXPECT_NE(settings.error().find(c.mentions), std::string::npos) << settings.error();
+    EXPECT_EQ(settings.error(), c.error);
+    if (std::string_view(c.file).starts_with("apiUrl =")) {
+      EXPECT_NE(log.text().find("parse_error"), std::string::npos) << "the parser's words in the log: " << log.text();
+    }
+  }
+}
+
+TEST(ServiceSettings, ReadsTheFileInUtf8WithOrWithoutAMarkAndInUtf16) {
+  const TempDirectory config;
+  const std::string json = R"({"apiUrl":"https://出票.example.tw/qrcodeapi","largeOrderAmount":35000})";
+  std::u16string units;
+  for (const char32_t c :
+       std::u32string(U"{\"apiUrl\":\"https://出票.example.tw/qrcodeapi\",\"largeOrderAmount\":35000}")) {
+    units.push_back(static_cast<char16_t>(c));
+  }
+  const auto utf16 = [&units](bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : units) {
+      const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xff);
+      bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+  };
+  struct Case {
+    const char* encoding;
+    std::string bytes;
+  };
+  const Case cases[] = {{"UTF-8", json},
+                        {"UTF-8 with a mark", "\xEF\xBB\xBF" + json},
+                        {"UTF-16 little-endian", utf16(false)},
+                        {"UTF-16 big-endian", utf16(true)}};
+  for (const auto& c : cases) {
+    std::ofstream(serviceSettingsFile(config.path()), std::ios::binary) << c.bytes;
+    const auto settings = loadServiceSettings(config.path());
+    ASSERT_TRUE(settings) << c.encoding << ": " << settings.error();
+    EXPECT_EQ(settings->apiUrl, "https://出票.example.tw/qrcodeapi") << c.encoding;
+    EXPECT_EQ(settings->largeOrderAmount, 35000u) << c.encoding;
+    ASSERT_TRUE(saveSetting(config.path(), kJournalKeepDaysName, "9")) << c.encoding << ": the file takes a change";
+    EXPECT_EQ(loadServiceSettings(config.path())->apiUrl, "https://出票.example.tw/qrcodeapi") << c.encoding;
+  }
+}
+
+TEST(ServiceSettings, ADamagedFileIsMovedAsideAndTheDefaultsApplyAgain) {
+  const TempDirectory config;
+  const std::string damaged = R"({"apiUrl": "https://issuer.example.com/qrcodeapi",)";
+  std::ofstream(serviceSettingsFile(config.path())) << damaged;
+  EXPECT_FALSE(saveSetting(config.path(), kLargeOrderAmountName, "500")) << "no change is merged into it";
+
+  const auto aside = setSettingsFileAside(config.path());
+  ASSERT_TRUE(aside && *aside) << (aside ? "nothing moved" : aside.error());
+  EXPECT_EQ((*aside)->parent_path(), config.path());
+  EXPECT_TRUE((*aside)->filename().string().starts_with("settings.json.damaged-")) << **aside;
+  EXPECT_EQ(readWholeFile(**aside).value(), damaged) << "the damaged file is kept as it was";
+  const auto settings = loadServiceSettings(config.path());
+  ASSERT_TRUE(settings) << settings.error();
+  EXPECT_EQ(settings->apiUrl, buildDefaultSettings().apiUrl);
+  EXPECT_EQ(setSettingsFileAside(config.path()).value(), std::nullopt) << "no file, nothing to move";
+}
+
+TEST(SecretValues, TheKeyAndTheCredentialAreCheckedAndKeptInOneForm) {
+  struct Case {
+    std::string_view name;
+    std::string typed;
+    std::optional<std::string> kept;  // none: refused with error
+    std::string error;
+  };
+  const Case cases[] = {
+      {kApiCipherKeyName, " 00112233445566778899AABBCCDDEEFF\r\n", "00112233445566778899aabbccddeeff", ""},
+      {kApiCipherKeyName, "0011", std::nullopt, "加密金鑰須為 32 個十六進位數字（0 到 9、a 到 f）"},
+      {kApiCipherKeyName, "00112233445566778899aabbccddeegg", std::nullopt,
+       "加密金鑰須為 32 個十六進位數字（0 到 9、a 到 f）"},
+      {kAccessTokenName, "\toperator-token-7 ", "operator-token-7", ""},
+      {kAccessTokenName, "  ", std::nullopt, "存取憑證不可為空白"},
+      {kAccessTokenName, "token\x01X-Injected: 1", std::nullopt, "存取憑證含有控制字元"},
+  };
+  for (const auto& c : cases) {
+    std::string text = c.typed;
+    const auto checked = normaliseSecret(c.name, text);
+    if (c.kept) {
+      ASSERT_TRUE(checked) << c.name << ": " << checked.error();
+      EXPECT_EQ(text, *c.kept);
+    } else {
+      ASSERT_FALSE(checked) << c.name;
+      EXPECT_EQ(checked.error(), c.error);
+    }
   }
 }
 
@@ -161,14 +249,23 @@ TEST(FileSecretStore, KeepsSecretsInAFileOnlyTheUserCanRead) {
   EXPECT_TRUE(store.read(kApiCipherKeyName).value());
 }
 
-TEST(FileSecretStore, ADamagedFileIsAnErrorThatQuotesNoSecret) {
+TEST(FileSecretStore, ADamagedFileQuotesNoSecretEvenInTheLogAndIsMovedAsideToStartAgain) {
   const TempDirectory config;
   FileSecretStore store(config.path());
   std::ofstream(store.file()) << R"({"access_token":"s3cret-value")";
+  const testing::CapturedLog log;
   const auto value = store.read(kAccessTokenName);
+  EXPECT_EQ(log.text().find("s3cret"), std::string::npos) << log.text();
   ASSERT_FALSE(value);
-  EXPECT_EQ(value.error().find("s3cret"), std::string::npos);
+  EXPECT_TRUE(value.error().starts_with("密鑰檔已損壞")) << value.error();
   EXPECT_FALSE(store.write(kAccessTokenName, "other"));
+
+  const auto aside = store.startAgain();
+  ASSERT_TRUE(aside && *aside) << (aside ? "nothing moved" : aside.error());
+  EXPECT_TRUE((*aside)->filename().string().starts_with("secrets.json.damaged-")) << **aside;
+  EXPECT_EQ(store.read(kAccessTokenName).value(), std::nullopt);
+  ASSERT_TRUE(store.write(kAccessTokenName, "other"));
+  EXPECT_EQ(store.read(kAccessTokenName).value(), std::optional<std::string>("other"));
 }
 
 #ifndef _WIN32

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "issuance/file_secret_store.h"
@@ -42,18 +43,19 @@ TEST_F(SettingsToolTest, SetsAddressesAndSecretsAndShowsOnlyWhetherSecretsAreSet
 
   const auto shown = run({"show"});
   EXPECT_EQ(shown.status, 0);
-  EXPECT_NE(shown.out.find("apiUrl：https://issuer.example.com/qrcodeapi"), std::string::npos) << shown.out;
-  EXPECT_NE(shown.out.find("largeOrderAmount：50000"), std::string::npos) << shown.out;
-  EXPECT_NE(shown.out.find("journalKeepDays：7"), std::string::npos) << shown.out;
-  EXPECT_NE(shown.out.find("apiCipherKey：已設定"), std::string::npos) << shown.out;
-  EXPECT_NE(shown.out.find("access_token：已設定"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find("apiUrl（發行服務網址）：https://issuer.example.com/qrcodeapi"), std::string::npos)
+      << shown.out;
+  EXPECT_NE(shown.out.find("largeOrderAmount（大額訂單金額）：50000"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find("journalKeepDays（紀錄保留天數）：7"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find("apiCipherKey（加密金鑰）：已設定"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find("access_token（存取憑證）：已設定"), std::string::npos) << shown.out;
   EXPECT_EQ(shown.out.find("aabbcc"), std::string::npos);
   EXPECT_EQ(shown.out.find("operator-token"), std::string::npos);
 
   EXPECT_EQ(run({"clear", "access_token"}).status, 0);
   EXPECT_EQ(run({"clear", "apiUrl"}).status, 0);
   const auto cleared = run({"show"});
-  EXPECT_NE(cleared.out.find("access_token：未設定"), std::string::npos) << cleared.out;
+  EXPECT_NE(cleared.out.find("access_token（存取憑證）：未設定"), std::string::npos) << cleared.out;
   EXPECT_EQ(cleared.out.find("issuer.example.com"), std::string::npos) << cleared.out;
 }
 
@@ -75,6 +77,8 @@ TEST_F(SettingsToolTest, RefusesWhatWouldBeUnsafeOrWrong) {
       {{"set", "largeOrderAmount", "兩萬"}, "", 1},
       {{"set", "journalKeepDays", "0"}, "", 1},
       {{"clear", "colour"}, "", 1},
+      {{"reset"}, "", 2},
+      {{"reset", "colour"}, "", 2},
       {{"frobnicate"}, "", 2},
       {{}, "", 2},
   };
@@ -86,6 +90,35 @@ TEST_F(SettingsToolTest, RefusesWhatWouldBeUnsafeOrWrong) {
   EXPECT_EQ(secrets_.read("apiCipherKey").value(), std::optional<std::string>());
   EXPECT_EQ(secrets_.read("access_token").value(), std::optional<std::string>());
   EXPECT_FALSE(std::filesystem::exists(serviceSettingsFile(config_.path())));
+}
+
+TEST_F(SettingsToolTest, ResetMovesADamagedFileAsideAndStartsAgain) {
+  std::ofstream(serviceSettingsFile(config_.path())) << "{ not json";
+  std::ofstream(secrets_.file()) << "{ not json";
+  const auto refused = run({"show"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, "設定檔已損壞（以 qm73-dealer-settings reset settings 從預設值重新開始）\n");
+  EXPECT_EQ(run({"set", "apiUrl", "https://issuer.example.com/qrcodeapi"}).status, 1);
+
+  EXPECT_EQ(run({"reset", "settings"}).status, 0);
+  const auto secretsRefused = run({"show"});
+  // Windows adds that the file may be another account's: it is sealed for one user.
+  EXPECT_TRUE(secretsRefused.err.starts_with("密鑰檔已損壞") &&
+              secretsRefused.err.ends_with("（以 qm73-dealer-settings reset secrets 重新開始）\n"))
+      << secretsRefused.err;
+  const auto reset = run({"reset", "secrets"});
+  EXPECT_EQ(reset.status, 0);
+  EXPECT_NE(reset.err.find("secrets.json.damaged-"), std::string::npos) << reset.err;
+
+  EXPECT_EQ(run({"set", "access_token"}, "operator-token-8\n").status, 0);
+  const auto shown = run({"show"});
+  EXPECT_EQ(shown.status, 0) << shown.err;
+  EXPECT_NE(shown.out.find("access_token（存取憑證）：已設定"), std::string::npos) << shown.out;
+  std::size_t asideFiles = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(config_.path())) {
+    if (entry.path().filename().string().find(".damaged-") != std::string::npos) ++asideFiles;
+  }
+  EXPECT_EQ(asideFiles, 2u) << "both damaged files are kept beside the new ones";
 }
 
 }  // namespace

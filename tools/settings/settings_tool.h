@@ -8,6 +8,8 @@
 //   set apiCipherKey            32 hexadecimal digits, read from standard input
 //   set access_token            the credential, read from standard input
 //   clear NAME                  back to the build default / not set
+//   reset settings              settings.json moved aside: the build defaults again
+//   reset secrets               no secret set any more (a secrets file is moved aside)
 
 #include <istream>
 #include <ostream>

@@ -22,7 +22,10 @@ Json openWindow(std::string id, std::string url, std::string title) {
 }
 
 Json openResult(std::uint64_t order) {
-  return {{"kind", "openResult"}, {"order", order}, {"refusedAlert", {{"header", "錯誤"}, {"button", "OK"}}}};
+  return {{"kind", "openResult"},
+          {"order", order},
+          {"refusedAlert",
+           {{"header", "錯誤"}, {"button", "OK"}, {"unanswered", "無法產生QR Code: 程式沒有回應，請關閉後再試一次"}}}};
 }
 
 Json log(std::string line) { return {{"kind", "log"}, {"line", std::move(line)}}; }

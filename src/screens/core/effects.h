@@ -12,7 +12,8 @@
 //                                           (order_hand_over.h), as a modal dialog; when
 //                                           the screen cannot open, the dialog closes and
 //                                           shows the alert {header, button} with the
-//                                           refusal's message
+//                                           refusal's message, or with unanswered when
+//                                           the call never had the model's answer
 //   log         {line}                      a line for the diagnostic log, never shown
 //   prompt      {header, message, input {name, placeholder, min, max or null}, cancelText,
 //                okText, answer, cancel}    a modal asking for one number

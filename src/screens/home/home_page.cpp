@@ -16,14 +16,40 @@ constexpr std::string_view kTileFolder = "assets/drawable-hdpi/";
 
 }  // namespace
 
-HomePage::HomePage(std::string appUpdateDate, std::shared_ptr<OrderHandOver> orders)
-    : appUpdateDate_(std::move(appUpdateDate)), orders_(std::move(orders)) {}
+HomePage::HomePage(std::string appUpdateDate, std::shared_ptr<OrderHandOver> orders, SetupCheck setupCheck,
+                   ScreenUpdater updater)
+    : appUpdateDate_(std::move(appUpdateDate)),
+      orders_(std::move(orders)),
+      setupCheck_(std::move(setupCheck)),
+      updater_(std::move(updater)) {}
+
+Effects HomePage::start() {
+  checkSetup();
+  return Effects::array();
+}
+
+void HomePage::checkSetup() {
+  checking_ = true;
+  const auto check = ++lastCheck_;
+  checks_.start([check, setupCheck = setupCheck_, updater = updater_, this](std::stop_token) {
+    updater.post([this, check, line = setupCheck()]() mutable { return receiveSetupLine(check, std::move(line)); });
+  });
+}
+
+Effects HomePage::receiveSetupLine(std::uint64_t check, std::optional<std::string> line) {
+  if (check != lastCheck_) return Effects::array();
+  setupLine_ = std::move(line);
+  checking_ = false;
+  return Effects::array();
+}
 
 Json HomePage::view() const {
   Json options = Json::array();
   for (const auto& [value, label] : kSelectorOptions) options.push_back({{"value", value}, {"label", label}});
   return {{"title", "彩瑤星"},
           {"journalLabel", "今日紀錄"},
+          {"settingsLabel", "設定"},
+          {"setup", setupLine_ ? Json{{"text", *setupLine_}, {"action", "前往設定"}} : Json(nullptr)},
           {"heading", "選擇彩券及包牌"},
           {"lottoTypes", std::move(options)},
           {"selectedLottoType", selectedLottoType_},
@@ -51,9 +77,11 @@ EventResult HomePage::handle(const Json& event) {
   }
   if (op == "clickTile") return clickTile(event.at("tile").get<std::string>());
   if (op == "packageAll") return packageAll(event.at("values"), event.value("confirmed", false));
-  if (op == "openJournal") {
-    if (!takesTaps()) return Effects::array();
-    return Effects::array({effect::navigateForward("/order-journal")});
+  if (op == "openJournal") return navigateIfTakingTaps("/order-journal");
+  if (op == "openSettings") return navigateIfTakingTaps("/settings");
+  if (op == "checkSetup") {
+    checkSetup();
+    return Effects::array();
   }
   if (op == "packageAllCancel") {
     packageAllCancel();
@@ -81,6 +109,11 @@ EventResult HomePage::clickTile(std::string_view tileId) {
     return packageAllClick(all->genFullZone2, all->plusMode);
   }
   return navigateForward(std::get<NavigateForwardAction>(tile->action).path);
+}
+
+Effects HomePage::navigateIfTakingTaps(std::string path) const {
+  if (!takesTaps()) return Effects::array();
+  return Effects::array({effect::navigateForward(std::move(path))});
 }
 
 Effects HomePage::navigateForward(std::string_view path) const {

@@ -10,6 +10,15 @@
 //                                                    was confirmed (order_hand_over.h)
 //   {"op": "packageAllCancel"}                       the dialogs closed any other way
 //   {"op": "openJournal"}                            "今日紀錄": the journal's list
+//   {"op": "openSettings"}                           "設定", in the bar or in the setup
+//                                                    line
+//   {"op": "checkSetup"}                             the home screen shown again (after
+//                                                    設定): the setup is read again
+//
+// The counter's setup (its settings and secrets, issuance/counter_setup.h) is read on a
+// worker as the screen opens, so the first screen never waits for a keyring; while it is
+// read the screen is busy, and then the setup line says what is missing before any sale,
+// or nothing.
 //
 // A full-coverage run is pinned to the game and tile that started it: its order is made
 // for them, whatever was tapped while its dialogs came and went. From the tap on its tile
@@ -18,15 +27,19 @@
 // view lays a layer over the screen for the run's whole length, so such taps seldom reach
 // the model; a stray tap between two dialogs then neither ends the run nor changes it.
 //
-// View: {title, journalLabel, heading, lottoTypes: [{value, label}], selectedLottoType,
+// View: {title, journalLabel, settingsLabel, setup: {text, action} or null, heading,
+//        lottoTypes: [{value, label}], selectedLottoType,
 //        rows: [[{id, name, image}] x 2] (shown tiles only, left-packed), footer,
 //        packageAllOpen (a run's dialogs are up)}
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "bridge/request_workers.h"
 #include "model/game_table.h"
 #include "screens/core/package_tiles.h"
 #include "screens/core/screen.h"
@@ -42,10 +55,22 @@ class HomePage final : public Screen {
     PackageAllAction variant;
   };
 
-  HomePage(std::string appUpdateDate, std::shared_ptr<OrderHandOver> orders);
+  // The home screen's line on the counter's setup, or none when it can sell; it may block.
+  using SetupCheck = std::function<std::optional<std::string>()>;
+
+  HomePage(std::string appUpdateDate, std::shared_ptr<OrderHandOver> orders, SetupCheck setupCheck,
+           ScreenUpdater updater);
 
   Json view() const override;
+  // Starts the first reading of the setup.
+  Effects start() override;
   EventResult handle(const Json& event) override;
+  // While the setup is being read.
+  bool busy() const override { return checking_; }
+
+  // Reads the setup again; an earlier reading still under way is then dropped.
+  void checkSetup();
+  const std::optional<std::string>& setupLine() const noexcept { return setupLine_; }
 
   const LottoType& selectedLottoType() const noexcept { return selectedLottoType_; }
   // Refused (and nothing changes) for a text that names no game; ignored while the home
@@ -73,10 +98,20 @@ class HomePage final : public Screen {
  private:
   Json tileRowJson(int row) const;
 
+  Effects receiveSetupLine(std::uint64_t check, std::optional<std::string> line);
+  // Moves forward to path, when the home screen takes taps.
+  Effects navigateIfTakingTaps(std::string path) const;
+
   LottoType selectedLottoType_ = "649";
   std::optional<PackageAllRun> run_;
   std::string appUpdateDate_;
   OrderSender orders_;  // one order at a time
+  SetupCheck setupCheck_;
+  ScreenUpdater updater_;
+  std::optional<std::string> setupLine_;
+  std::uint64_t lastCheck_ = 0;  // the reading whose answer counts
+  bool checking_ = false;
+  RequestWorkers checks_;  // last: stopped and joined before the rest goes
 };
 
 }  // namespace qm73

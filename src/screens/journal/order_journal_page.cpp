@@ -3,10 +3,17 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "issuance/config_location.h"
+#include "platform/diagnostic_log.h"
+
 namespace qm73 {
 namespace {
 
-constexpr const char* kNoJournal = "今日紀錄無法讀取：";
+// What the operator reads of a journal that is not there to read; the reason, in the
+// libraries' words, goes to the diagnostic log.
+constexpr const char* kNotKept = "今日紀錄無法開啟：訂單照常出票與列印，但不會留下紀錄";
+constexpr const char* kNotRead = "今日紀錄暫時無法讀取，請稍後再試";
+constexpr const char* kNoOrder = "這筆訂單無法從紀錄中讀出";
 
 BridgeError refused(std::string message) { return {error_code::kBadArguments, std::move(message)}; }
 
@@ -50,14 +57,26 @@ Order inputsOf(JournalOrder& order) {
           .multiplier = order.multiplier};
 }
 
+// A damaged journal found at start-up was moved aside: the orders before it are in that
+// file, not in this list.
+std::optional<std::string> movedAsideNotice(const OrderJournal& journal) {
+  if (!journal.movedAside()) return std::nullopt;
+  return "今日紀錄檔已損壞，已另建新檔；先前的訂單留在舊檔 " + utf8Path(journal.movedAside()->filename()) +
+         "，不在這裡";
+}
+
 }  // namespace
 
 OrderJournalPage::OrderJournalPage(std::shared_ptr<JournalKeeping> journal, std::shared_ptr<OrderHandOver> orders)
     : journal_(std::move(journal)), orders_(std::move(orders)) {
   const auto opened = journal_->journal();
-  const auto today = opened ? (*opened)->dayOf(journal_->now()) : std::unexpected(opened.error());
+  if (!opened) {
+    fail(kNotKept, opened.error());
+    return;
+  }
+  const auto today = (*opened)->dayOf(journal_->now());
   if (!today) {
-    fail(today.error());
+    fail(kNotRead, today.error());
     return;
   }
   today_ = *today;
@@ -65,22 +84,23 @@ OrderJournalPage::OrderJournalPage(std::shared_ptr<JournalKeeping> journal, std:
   refresh();
 }
 
-void OrderJournalPage::fail(const std::string& reason) {
-  notice_ = kNoJournal + reason;
+void OrderJournalPage::fail(const char* notice, const std::string& reason) {
+  logDiagnostic(reason);
+  notice_ = notice;
   entries_.clear();
 }
 
 void OrderJournalPage::refresh() {
   const auto journal = journal_->journal();
-  if (!journal) return fail(journal.error());
+  if (!journal) return fail(kNotKept, journal.error());
   auto days = (*journal)->days();
-  if (!days) return fail(days.error());
+  if (!days) return fail(kNotRead, days.error());
   if (std::ranges::find(*days, today_) == days->end()) days->insert(days->begin(), today_);
   days_ = std::move(*days);
   auto entries = (*journal)->entriesOn(selectedDay_);
-  if (!entries) return fail(entries.error());
+  if (!entries) return fail(kNotRead, entries.error());
   entries_ = std::move(*entries);
-  notice_.reset();
+  notice_ = movedAsideNotice(**journal);
 }
 
 Json OrderJournalPage::view() const {
@@ -88,7 +108,8 @@ Json OrderJournalPage::view() const {
   for (const auto& day : days_) days.push_back({{"value", day}, {"label", day == today_ ? day + "（今天）" : day}});
   Json orders = Json::array();
   for (const auto& entry : entries_) orders.push_back(entryJson(entry));
-  return {{"title", "今日紀錄"},
+  // Another day than today is no 今日紀錄: the title says which day is shown.
+  return {{"title", selectedDay_ == today_ ? std::string("今日紀錄") : selectedDay_ + " 紀錄"},
           {"backHref", "/home"},
           {"day",
            {{"label", "日期"}, {"okText", "確定"}, {"cancelText", "取消"}, {"value", selectedDay_}, {"options", days}}},
@@ -131,7 +152,7 @@ EventResult OrderJournalPage::reopen(JournalOrderId id) {
   const auto journal = journal_->journal();
   if (!journal) return std::unexpected(refused(journal.error()));
   auto found = (*journal)->find(id);
-  if (!found) return Effects::array({effect::alert("錯誤", found.error(), "OK")});
+  if (!found) return Effects::array({effect::log(found.error()), effect::alert("錯誤", kNoOrder, "OK")});
   if (!*found) return Effects::array({effect::toast("這筆訂單已不在紀錄中")});
   auto& order = **found;
   KeptIssue kept{id, std::move(order.payloads)};

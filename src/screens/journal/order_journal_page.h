@@ -10,9 +10,11 @@
 //                                              package screen's orders
 //   {"op": "refresh"}                          the list read again (a reprint since)
 //
-// View: {title, backHref, day {label, okText, cancelText, value, options: [{value, label}]},
+// View: {title ("今日紀錄", or "2026-12-17 紀錄" for an earlier day),
+//        backHref, day {label, okText, cancelText, value, options: [{value, label}]},
 //        totals: [{label, value}] (orders, bets, amount), emptyText (when no order),
-//        notice (why the journal cannot be read, or null),
+//        notice (why the journal cannot be read, or that a damaged one was moved aside at
+//        start-up; null otherwise),
 //        orders: [{id, time, game, method, totals ("7注 1期 共350元"), printed (text),
 //                  wasPrinted}]}
 
@@ -46,7 +48,8 @@ class OrderJournalPage final : public Screen {
   void refresh();
 
  private:
-  void fail(const std::string& reason);
+  // The list is empty and the notice says why; reason goes to the diagnostic log.
+  void fail(const char* notice, const std::string& reason);
 
   std::shared_ptr<JournalKeeping> journal_;
   OrderSender orders_;

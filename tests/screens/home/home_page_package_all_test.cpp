@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "../manual_dispatcher.h"
 #include "screens/home/home_page.h"
 
 namespace qm73 {
@@ -35,8 +36,14 @@ class HomePagePackageAllTest : public ::testing::Test {
     return order ? std::move(order->inputs) : Order{};
   }
 
+  // The setup is read only when the screen starts, which these tests leave out.
+  HomePage made(std::shared_ptr<OrderHandOver> orders) {
+    return HomePage("2026/02/06", std::move(orders), nullptr, ScreenUpdater({}, 0, ui_));
+  }
+
+  testing::ManualDispatcher ui_;
   std::shared_ptr<OrderHandOver> orders_ = std::make_shared<OrderHandOver>();
-  HomePage home_{"2026/02/06", orders_};
+  HomePage home_ = made(orders_);
 };
 
 std::vector<std::string> titles(const Json& effect) {
@@ -159,7 +166,7 @@ TEST_F(HomePagePackageAllTest, AnswersTheDialogsDidNotOfferAreRefused) {
 
 TEST_F(HomePagePackageAllTest, ALargeRunAsksFirstAndKeepsItsRunOpenMeanwhile) {
   orders_ = std::make_shared<OrderHandOver>([] { return std::uint64_t{20000}; });
-  HomePage home("2026/02/06", orders_);
+  auto home = made(orders_);
   const auto asked = [&home](const Json& event) {
     const auto answered = home.handle(event);
     EXPECT_TRUE(answered) << answered.error().message;

@@ -3,11 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <thread>
 #include <vector>
 
 #include "../command_caller.h"
 #include "../manual_dispatcher.h"
 #include "app_commands.h"
+#include "issuance/config_location.h"
+#include "issuance/file_secret_store.h"
+#include "issuance/service_settings.h"
 #include "screens/core/screen.h"
 
 namespace qm73 {
@@ -26,13 +33,33 @@ class HomePageTest : public ::testing::Test {
     ASSERT_TRUE(opened) << opened.error().message;
     id_ = opened->at("id").get<ScreenId>();
     view_ = opened->at("view");
+    version_ = opened->at("version").get<std::uint64_t>();
   }
 
   // Sends one event; a refused one leaves view_ as it was and returns the error.
   CommandResult send(const Json& event) {
     auto answer = call(table_, "screen.send", {{"id", id_}, {"event", event}});
-    if (answer) view_ = answer->at("view");
+    if (answer) {
+      view_ = answer->at("view");
+      version_ = answer->at("version").get<std::uint64_t>();
+    }
     return answer;
+  }
+
+  // The setup line, once the reading under way has come back, as the view waits for it.
+  Json awaitSetup() {
+    std::optional<CommandResult> settled;
+    table_.invoke("screen.await", {{"id", id_}, {"after", version_}},
+                  Reply([&settled](CommandResult result) { settled = std::move(result); }));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!settled && std::chrono::steady_clock::now() < deadline) {
+      if (ui_.runPending() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!settled || !*settled) return "the setup was never read";
+    view_ = (*settled)->at("view");
+    version_ = (*settled)->at("version").get<std::uint64_t>();
+    EXPECT_FALSE((*settled)->at("busy"));
+    return view_["setup"];
   }
   CommandResult select(const std::string& lottoType) {
     return send({{"op", "selectLottoType"}, {"lottoType", lottoType}});
@@ -50,6 +77,7 @@ class HomePageTest : public ::testing::Test {
   CommandTable table_;
   ScreenId id_ = 0;
   Json view_;
+  std::uint64_t version_ = 0;
 };
 
 TEST_F(HomePageTest, StartsWith649AndItsSixTiles) {
@@ -164,6 +192,44 @@ TEST_F(HomePageTest, AFullCoverageRunIsPinnedToItsGameAndTileAndTheHomeTakesNoOt
   EXPECT_FALSE(view_["packageAllOpen"]);
   ASSERT_TRUE(select("539"));
   EXPECT_EQ(view_["selectedLottoType"], "539") << "once the run was cancelled";
+}
+
+TEST_F(HomePageTest, SaysBeforeAnySaleWhatTheCounterLacksAndTheWayTo設定) {
+  const auto config = userConfigLocation()->directory;
+  FileSecretStore secrets(config);
+  const auto settingsFile = serviceSettingsFile(config);
+  struct Case {
+    std::function<void()> change;
+    Json line;  // the setup line's text, or null
+  };
+  const Case cases[] = {
+      {[] {}, "尚未設定加密金鑰、存取憑證，出票前請到「設定」輸入"},
+      {[&] { ASSERT_TRUE(secrets.write(kApiCipherKeyName, "00112233445566778899aabbccddeeff")); },
+       "尚未設定存取憑證，出票前請到「設定」輸入"},
+      {[&] { ASSERT_TRUE(secrets.write(kAccessTokenName, "operator-token-7")); }, nullptr},
+      {[&] { ASSERT_TRUE(secrets.write(kApiCipherKeyName, "0011")); }, "加密金鑰無效，出票前請到「設定」輸入"},
+      {[&] { std::ofstream(settingsFile) << "{\"apiUrl\": "; }, "設定檔已損壞，出票前請到「設定」從預設值重新開始"},
+      {[&] {
+         std::filesystem::remove(settingsFile);
+         std::ofstream(secrets.file()) << "{";
+       },
+       "密鑰檔已損壞，出票前請到「設定」重新開始，再輸入加密金鑰與存取憑證"},
+  };
+  EXPECT_TRUE(view_["setup"].is_null()) << "the first screen waits for no keyring";
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    cases[i].change();
+    if (i > 0) {
+      ASSERT_TRUE(send({{"op", "checkSetup"}})) << "the home screen shown again";
+    }
+    const auto setup = awaitSetup();
+    EXPECT_EQ(setup.is_null() ? Json(nullptr) : setup["text"], cases[i].line) << i;
+    EXPECT_TRUE(setup.is_null() || setup["action"] == "前往設定") << setup;
+  }
+  EXPECT_EQ(view_["settingsLabel"], "設定");
+  const auto opened = send({{"op", "openSettings"}});
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->at("effects"),
+            Json::array({{{"kind", "navigate"}, {"path", "/settings"}, {"direction", "forward"}}}));
 }
 
 TEST_F(HomePageTest, HiddenTilesAndUnknownGamesAreRefused) {

@@ -36,7 +36,7 @@ JournalOrder oneLine() {
 
 TEST(JournalKeeping, StartUpRemovesTheDaysBeyondTheCountersKeepingDays) {
   const auto config = userConfigLocation()->directory;
-  ASSERT_TRUE(saveNumberSetting(config, kJournalKeepDaysName, "7"));
+  ASSERT_TRUE(saveSetting(config, kJournalKeepDaysName, "7"));
   const auto now = testing::localNoon();
   {
     auto journal = OrderJournal::open(config / kProgramJournalFile, [](const std::string&) {});

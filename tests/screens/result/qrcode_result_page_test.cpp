@@ -238,7 +238,7 @@ TEST_F(QrcodeResultPageTest, AServiceThatNeverAnswersEndsInTheErrorDialog) {
   standin_.misbehave(Fault::neverAnswers);
   const auto failed = awaitIdle(open(unsortedOrder649(11)));
   EXPECT_EQ(failed["effects"], Json::parse(R"([{"kind":"alert","header":"錯誤",
-      "message":"無法產生QR Code: 連線逾時：伺服器已 0.2 秒沒有回應","button":"OK"}])"));
+      "message":"無法產生QR Code: 發行服務已 0.2 秒沒有回應","button":"OK"}])"));
   EXPECT_TRUE(failed["view"]["progress"].is_null()) << "the overlay that holds back 關閉 is gone";
 }
 

@@ -32,7 +32,7 @@ TEST(QrcodeResultServices, FollowTheSettingsFileWithoutARestart) {
   };
   const auto broken = issue();
   ASSERT_FALSE(broken);
-  EXPECT_NE(broken.error().find("無法解析"), std::string::npos) << broken.error();
+  EXPECT_TRUE(broken.error().starts_with("設定檔已損壞")) << broken.error();
   EXPECT_FALSE(services.printServiceUrl());
 
   const std::string printUrl = "http://127.0.0.1:9/print";

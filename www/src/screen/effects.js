@@ -11,12 +11,24 @@ import { shellServices } from './shell_link.js';
 defineAlert();
 defineToast();
 
+// Enter confirms the choice or the number the dialog holds, as its confirming button would;
+// on a button it stays that button's own.
+function confirmOnEnter(event) {
+  if (event.key !== 'Enter' || event.target.closest?.('.alert-button')) return;
+  event.preventDefault();
+  event.currentTarget.querySelector('.alert-button-role-confirm')?.click();
+}
+
 // Shows one alert and resolves with the button's role and the inputs' values as soon as
 // it starts to close, however it was closed: what the answer sends (an order, the next
-// dialog) need not wait for the closing animation.
-async function askInAlert(options) {
+// dialog) need not wait for the closing animation. forKeyboard: for a dialog that asks for
+// a choice or a number, which then takes the keys at once (the arrows move the choice, the
+// digits go into the field) and Enter confirms.
+async function askInAlert(options, { forKeyboard = false } = {}) {
   const alert = await alertController.create(options);
+  if (forKeyboard) alert.addEventListener('keydown', confirmOnEnter);
   await alert.present();
+  if (forKeyboard) alert.querySelector('.alert-radio-button[aria-checked="true"], .alert-input')?.focus();
   const { role, data } = await alert.onWillDismiss();
   return { confirmed: role === 'confirm', values: data?.values };
 }
@@ -40,9 +52,13 @@ function askOnce(kind, answer, ask) {
 }
 
 const handlers = {
+  // A toast holds nothing up: the events after it (the next typed number) go out while it
+  // slides in, rather than after its entrance has played.
   async toast({ message, duration }) {
-    const toast = await toastController.create({ message, duration });
-    await toast.present();
+    toastController
+      .create({ message, duration })
+      .then((toast) => toast.present())
+      .catch((error) => diagnostic('toast failed', error));
   },
   async alert({ header, message, button }) {
     const alert = await alertController.create({ header, message, buttons: [button] });
@@ -84,24 +100,27 @@ const handlers = {
   // The answer is sent once the prompt is closed; the effects after it do not wait.
   async prompt({ header, message, input, cancelText, okText, answer, cancel }, send) {
     askOnce('prompt', answer, async () => {
-      const { confirmed, values } = await askInAlert({
-        header,
-        message: message || undefined, // an empty message would leave a blank gap
-        backdropDismiss: true,
-        inputs: [
-          {
-            name: input.name,
-            type: 'number',
-            placeholder: input.placeholder,
-            min: input.min ?? undefined,
-            max: input.max ?? undefined,
-          },
-        ],
-        buttons: [
-          { text: cancelText, role: 'cancel' },
-          { text: okText, role: 'confirm' },
-        ],
-      });
+      const { confirmed, values } = await askInAlert(
+        {
+          header,
+          message: message || undefined, // an empty message would leave a blank gap
+          backdropDismiss: true,
+          inputs: [
+            {
+              name: input.name,
+              type: 'number',
+              placeholder: input.placeholder,
+              min: input.min ?? undefined,
+              max: input.max ?? undefined,
+            },
+          ],
+          buttons: [
+            { text: cancelText, role: 'cancel' },
+            { text: okText, role: 'confirm' },
+          ],
+        },
+        { forKeyboard: true },
+      );
       if (confirmed) send({ ...answer, value: values?.[input.name] ?? '' });
       else if (cancel) send(cancel);
     });
@@ -113,20 +132,23 @@ const handlers = {
       const values = [];
       try {
         for (const dialog of dialogs) {
-          const { confirmed, values: chosen } = await askInAlert({
-            header: dialog.title,
-            backdropDismiss: true,
-            inputs: dialog.options.map((option) => ({
-              type: 'radio',
-              label: option.label,
-              value: option.value,
-              checked: option.value === dialog.value,
-            })),
-            buttons: [
-              { text: dialog.cancelText, role: 'cancel' },
-              { text: dialog.okText, role: 'confirm' },
-            ],
-          });
+          const { confirmed, values: chosen } = await askInAlert(
+            {
+              header: dialog.title,
+              backdropDismiss: true,
+              inputs: dialog.options.map((option) => ({
+                type: 'radio',
+                label: option.label,
+                value: option.value,
+                checked: option.value === dialog.value,
+              })),
+              buttons: [
+                { text: dialog.cancelText, role: 'cancel' },
+                { text: dialog.okText, role: 'confirm' },
+              ],
+            },
+            { forKeyboard: true },
+          );
           if (!confirmed) break;
           values.push(chosen);
         }

@@ -102,7 +102,8 @@ export class ScreenView extends HTMLElement {
       try {
         await this.#apply(await invoke('screen.send', { id: this.#id, event }));
       } catch (error) {
-        diagnostic('screen event refused', this.constructor.screenKind, event, error);
+        // The op alone: an event may carry what the operator typed, a secret among it.
+        diagnostic('screen event refused', this.constructor.screenKind, event.op, error);
       }
     });
     return this.#calls;

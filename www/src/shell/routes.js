@@ -31,6 +31,7 @@ export const ROUTES = [
     load: withResultView(() => import('../views/package_groups_page.js')),
   },
   { url: '/order-journal', component: 'app-order-journal', load: () => import('../views/order_journal_page.js') },
+  { url: '/settings', component: 'app-settings', load: () => import('../views/settings_page.js') },
 ];
 
 // The outlet asks for a screen by its element name; its module is loaded on first use.

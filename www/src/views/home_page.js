@@ -28,8 +28,14 @@ class HomePageView extends ScreenView {
     return html`
       <header class="home-bar">
         <div class="home-title">${view.title}</div>
-        <button class="journal-button" @click=${() => this.send({ op: 'openJournal' })}>${view.journalLabel}</button>
+        <button class="bar-button journal-button" @click=${() => this.send({ op: 'openJournal' })}>
+          ${view.journalLabel}
+        </button>
+        <button class="bar-button settings-button" @click=${() => this.send({ op: 'openSettings' })}>
+          ${view.settingsLabel}
+        </button>
       </header>
+      ${view.setup ? this.setupLine(view.setup) : nothing}
       <main class="home-content">
         <h1 class="home-heading">${view.heading}</h1>
         <div class="game-selector" role="radiogroup">
@@ -46,6 +52,14 @@ class HomePageView extends ScreenView {
     `;
   }
 
+  // What the counter lacks before a sale, and the way to 設定.
+  setupLine(setup) {
+    return html`<div class="setup-line" role="status">
+      <span class="setup-text">${setup.text}</span>
+      <button class="setup-action" @click=${() => this.send({ op: 'openSettings' })}>${setup.action}</button>
+    </div>`;
+  }
+
   // A radio button shows the tapped game at once; the model's answer sets it back when
   // it keeps its game (while an order is open).
   gameOption(option, selectedLottoType) {
@@ -60,17 +74,19 @@ class HomePageView extends ScreenView {
     >`;
   }
 
+  // Buttons, so that Tab reaches each tile and Enter or Space opens it.
   tileRow(tiles) {
     return html`<div class="tile-row">
       ${tiles.map(
         (tile) =>
-          html`<div
+          html`<button
+            type="button"
             class="tile-cell"
             data-tile=${tile.id}
             @click=${() => this.send({ op: 'clickTile', tile: tile.id })}
           >
             <img src=${tile.image} alt=${tile.name} />
-          </div>`,
+          </button>`,
       )}
     </div>`;
   }
@@ -78,6 +94,10 @@ class HomePageView extends ScreenView {
   // The host starts its clock and its screenshots from this: the home screen with its
   // selector and tile pictures on the page.
   async firstDrawn() {
+    // Shown again after another screen (設定 among them): the setup is read again.
+    this.addEventListener('ionViewWillLeave', () =>
+      this.addEventListener('ionViewWillEnter', () => this.send({ op: 'checkSetup' }), { once: true }),
+    );
     await Promise.all([...this.querySelectorAll('img')].map(pictureArrived));
     // The next frame paints them; the one after it begins once that one is on the screen.
     for (let frame = 0; frame < 2; frame++) await new Promise((resolve) => requestAnimationFrame(resolve));

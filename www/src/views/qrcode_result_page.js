@@ -71,7 +71,11 @@ class QrcodeResultView extends ScreenView {
   // screen gave for it: the operator is never left before an empty dialog.
   async openFailed(error) {
     await closeResultDialog(this);
-    await runEffects([{ kind: 'alert', ...this.refusedAlert, message: error.message }]);
+    // The model's refusal is said as it is; a call the model never answered (the bridge
+    // gone), in the model's words for that.
+    const { header, button, unanswered } = this.refusedAlert;
+    const message = error.code === 'bad-arguments' ? error.message : unanswered;
+    await runEffects([{ kind: 'alert', header, button, message }]);
   }
 
   template(view) {

@@ -77,7 +77,9 @@ std::uint64_t PackageGroupsPage::getDrawCount() const { return groupsDrawCount(p
 
 std::optional<std::string> PackageGroupsPage::whyPackageOff() const {
   const auto pick = packagePick();
-  if (groupsDrawCount(pick) > 0) return std::nullopt;
+  const auto count = groupsDrawCount(pick);
+  if (count > kMostDraws) return "立柱包牌無法超過" + std::to_string(kMostDraws) + "柱，請減少柱數";
+  if (count > 0) return std::nullopt;
   const auto perLine = std::to_string(getSelectCount());
   if (hasTooManyRequiredGroups(pick)) return "主支不可超過" + perLine + "柱";
   const auto split = splitGroups(pick);
@@ -104,9 +106,7 @@ PickedNumbers PackageGroupsPage::pickedNumbers() const {
 }
 
 EventResult PackageGroupsPage::packageGroups(bool confirmed) {
-  const auto count = getDrawCount();
-  if (count == 0) return std::unexpected(badGroupsEvent("包牌 is disabled"));
-  if (count > kMostDraws) return Effects::array({effect::toast("抱歉，立柱包牌無法超過2000柱，請減少柱數")});
+  if (!canPackage()) return std::unexpected(badGroupsEvent("包牌 is disabled"));
   return orders_.send(*orderPreview(), {.confirmed = confirmed, .answer = {{"op", "package"}}},
                       tileName("packagecylinder"), [this] {
                         return Order{.lottoType = lottoType_,

@@ -63,14 +63,15 @@ class PackageGroupsPage final : public Screen {
   // 重選: no groups, marks or zone-2 numbers, the zone-2 mode 隨機, the first group current.
   void clearAll();
   std::uint64_t getDrawCount() const;
-  // Why 包牌 is off: more 主支 groups than a line holds, fewer groups with numbers than a
-  // line takes, or on "638" no second-zone number where the mode needs one.
+  // Why 包牌 is off: more lines than kMostDraws, more 主支 groups than a line holds, fewer
+  // groups with numbers than a line takes, or on "638" no second-zone number where the mode
+  // needs one.
   std::optional<std::string> whyPackageOff() const;
   bool canPackage() const { return !whyPackageOff(); }
   // The order 包牌 would make now, or why it is off.
   OrderPreview orderPreview() const;
-  // The openResult effect for the lines, or past kMostDraws the toast that refuses them;
-  // nothing while this screen's last order is open.
+  // The openResult effect for the lines, only while canPackage(); nothing while this
+  // screen's last order is open.
   EventResult packageGroups(bool confirmed = false);
 
   const std::array<std::vector<int>, GroupPicker::kGroupCount>& selectedNumbers() const noexcept {

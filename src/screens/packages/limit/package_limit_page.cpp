@@ -85,6 +85,7 @@ std::optional<std::string> PackageLimitPage::whyPackageOff() const {
     if (numberGrid_.getSelectedNumbersCount() == 0) return "請選擇每注都要的號碼";
     return std::nullopt;
   }
+  if (numberGrid_.getSelectedNumbersCount() == 0) return "請選擇號碼";
   if (lottoType_ == "638" && numberGrid_.getSelectedNumbersZone2Count() == 0) return kNoZone2Picked;
   if (amounts_.packageLimit() <= 0) return "請輸入包牌金額";
   // A budget too small for the periods buys nothing, and an empty order is no order.
@@ -92,6 +93,7 @@ std::optional<std::string> PackageLimitPage::whyPackageOff() const {
   if (lines == 0) return "包牌金額不足投注" + std::to_string(choices_.multiperiod()) + "期";
   const auto pool =
       useRequiredNumbers_ ? numberGrid_.getGroupSelectedNumbersCount(1) : numberGrid_.getSelectedNumbersCount();
+  if (pool == 0) return "請選擇非主支號碼";
   if (binomial(static_cast<long long>(pool), getChooseCount()) < lines) {
     return "號碼不足，組不成" + std::to_string(lines) + "注不同的號碼";
   }

@@ -68,8 +68,9 @@ class PackageLimitPage final : public Screen {
   // The lines 包牌 would make: in 輪轉號碼 mode as many as deal every other number out,
   // otherwise getResultDrawCount().
   std::uint64_t getLineCount() const;
-  // Why 包牌 is off. In 輪轉號碼 mode it needs a pick; otherwise a budget of at least one
-  // line, a second-zone number for "638", and enough numbers for that many distinct lines.
+  // Why 包牌 is off. In 輪轉號碼 mode it needs a pick; otherwise numbers, a second-zone
+  // number for "638", a budget of at least one line, a number beside the 主支, and enough
+  // numbers for that many distinct lines.
   std::optional<std::string> whyPackageOff() const;
   bool canPackage() const { return !whyPackageOff(); }
   // The order 包牌 would make now, or why it is off.

@@ -174,8 +174,10 @@ Effects PackageSmartPage::explainGuarantees() const {
   const auto pool = numberGrid_.getSelectedNumbersCount();
   std::string lines;
   for (const Guarantee guarantee : guarantees_) {
-    const auto order =
-        canPackage(guarantee) ? orderTotalsText(orderTotalsOf(guarantee)) : std::string("目前的選號沒有這個組合");
+    // The pool's own lack first: a second-zone number would not help a pool with no wheel.
+    const auto order = !getSmartArrayData(guarantee) ? std::string("目前的選號沒有這個組合")
+                       : lacksZone2Pick()            ? std::string(kNoZone2Picked)
+                                                     : orderTotalsText(orderTotalsOf(guarantee));
     lines += (lines.empty() ? "" : "\n") + guaranteeWords(guarantee, pool) + "（" + order + "）";
   }
   return Effects::array({effect::alert("保證說明", lines, "OK")});

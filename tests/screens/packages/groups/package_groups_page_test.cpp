@@ -17,6 +17,9 @@ using Numbers = std::vector<int>;
 using Groups = std::vector<Numbers>;
 using testing::consecutiveGroups;
 
+// The order line's view.
+Json line(const char* text, bool ready) { return {{"text", text}, {"ready", ready}}; }
+
 class PackageGroupsPageTest : public testing::PackageScreenTest<PackageGroupsPage> {
  protected:
   // In the open picker: each list's numbers into the group of the same position.
@@ -167,25 +170,26 @@ TEST_F(PackageGroupsPageTest, SelectsTheRemainingNumbersAndClearsOneGroup) {
   EXPECT_EQ(grid.getSelectedNumbersCount(), 37u);
 }
 
-TEST_F(PackageGroupsPageTest, TwoThousandLinesAreAllowedAndOneMoreIsRefusedWithAToast) {
+TEST_F(PackageGroupsPageTest, TwoThousandLinesAreAllowedAndOneMoreIsRefusedOnTheOrderLineBefore包牌) {
   auto& allowed = open("539");
   commit(consecutiveGroups({5, 5, 5, 4, 4}));
   EXPECT_EQ(allowed.getDrawCount(), 2000u);
+  EXPECT_EQ(allowed.view()["orderLine"], line("已選 23 個號碼 · 2000注 1期 共100000元", true));
+  EXPECT_TRUE(allowed.view()["packageEnabled"]);
   EXPECT_EQ(package().draws.size(), 2000u);
 
   auto& refused = open("539");
   commit(consecutiveGroups({1, 1, 1, 6, 9, 11}));
   EXPECT_EQ(refused.getDrawCount(), 2001u);
   const auto before = refused.view();
-  const auto effects = send({{"op", "package"}});
-  ASSERT_TRUE(effects.has_value());
-  EXPECT_EQ(
-      *effects,
-      Json::array({{{"kind", "toast"}, {"message", "抱歉，立柱包牌無法超過2000柱，請減少柱數"}, {"duration", 2000}}}));
+  EXPECT_EQ(before["orderLine"], line("已選 29 個號碼 · 立柱包牌無法超過2000柱，請減少柱數", false));
+  EXPECT_EQ(before["packageLabel"], "包牌(2001柱)");
+  EXPECT_FALSE(before["packageEnabled"]);
+  const auto pressed = send({{"op", "package"}});
+  ASSERT_FALSE(pressed.has_value()) << "包牌 is off";
+  EXPECT_EQ(pressed.error().code, error_code::kBadArguments);
   EXPECT_EQ(orders_->waitingCount(), 0u) << "nothing was generated";
   EXPECT_EQ(refused.view(), before);
-  EXPECT_EQ(before["packageLabel"], "包牌(2001柱)");
-  EXPECT_TRUE(before["packageEnabled"]);
 }
 
 TEST_F(PackageGroupsPageTest, RequiredMarksTakePartInEveryLineAndTooManyAreExplained) {
@@ -229,7 +233,6 @@ TEST_F(PackageGroupsPageTest, ClearResetsGroupsMarksAndTheZone2Mode) {
 }
 
 TEST_F(PackageGroupsPageTest, TheOrderLineSaysWhatPackagingWouldSendOrWhyItIsOff) {
-  const auto line = [](const char* text, bool ready) { return Json({{"text", text}, {"ready", ready}}); };
   auto& screen = open("649");
   EXPECT_EQ(screen.view()["orderLine"], line("已選 0 個號碼 · 至少需6柱有號碼", false));
   commit({{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}});

@@ -126,6 +126,9 @@ TEST_F(PackageLimitPageTest, EnablesPackagingExactlyWhenThePickHoldsTheLines) {
        200000,
        "已選 49 個號碼 · 號碼不足，組不成4000注不同的號碼",
        false},
+      {"no number", "649", {}, {}, {}, 250, "已選 0 個號碼 · 請選擇號碼", false},
+      {"638, no number", "638", {}, {}, {8}, 250, "已選 0 個號碼，第二區 1 個 · 請選擇號碼", false},
+      {"2 主支 and no other number", "649", {10, 20}, {}, {}, 250, "已選 2 個號碼 · 請選擇非主支號碼", false},
       {"638 without zone 2", "638", {}, oneTo(38), {}, 500, "已選 38 個號碼，第二區 0 個 · 請選擇第二區號碼", false},
       {"638 with zone 2", "638", {}, oneTo(38), {8}, 500, "已選 38 個號碼，第二區 1 個 · 5注 1期 共500元", true},
   };

@@ -310,6 +310,16 @@ TEST_F(PackageSmartPageTest, ExplainsEachGuaranteeInWordsForThePool) {
   const auto lines = std::ranges::count(text, '\n') + 1;
   EXPECT_EQ(lines, static_cast<long>(screen_->offeredGuarantees().size())) << "a line per button";
   EXPECT_EQ(view()["headerButton"], Json({{"label", "保證說明"}, {"op", "explainGuarantees"}}));
+
+  open("638");
+  pick(rangeInclusive(1, 9));
+  const auto withoutZone2 = send({{"op", "explainGuarantees"}});
+  ASSERT_TRUE(withoutZone2);
+  const auto said = withoutZone2->at("effects")[0]["message"].get<std::string>();
+  EXPECT_NE(said.find("中三保三：開出的號碼中有3個落在您選的9個號碼內時，至少有一注中3個（請選擇第二區號碼）"),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(said.find("目前的選號沒有這個組合"), std::string::npos) << "9 numbers have a wheel for each guarantee";
 }
 
 TEST_F(PackageSmartPageTest, RefusesAButtonThatIsDisabledOrNotOffered) {
