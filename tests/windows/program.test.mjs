@@ -12,6 +12,7 @@
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { EventEmitter } from 'node:events';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -74,17 +75,19 @@ function firstPayloadIssuedFor(request) {
 // request it gets, headers and body, and answers with an empty page.
 function startPrintListener() {
   const requests = [];
+  const heard = new EventEmitter(); // 'request' as each one is added to requests
   const server = createServer((request, response) => {
     let body = '';
     request.on('data', (chunk) => (body += chunk));
     request.on('end', () => {
       requests.push({ method: request.method, url: request.url, headers: request.headers, body });
+      heard.emit('request');
       response.end('<!DOCTYPE html><title>print</title>');
     });
   });
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () =>
-      resolve({ requests, url: `http://127.0.0.1:${server.address().port}/print`, server }),
+      resolve({ requests, heard, url: `http://127.0.0.1:${server.address().port}/print`, server }),
     );
   });
 }
@@ -148,7 +151,9 @@ test('the print service on another loopback port never sees the bridge token', a
     await page.click(`${SCREEN} .package-button:not([disabled])`);
     await page.waitForSelector(`${RESULT} .qrcode-slide .qrcode-image[src^="data:image/png"]`);
     const [tab] = await Promise.all([page.context().waitForEvent('page'), page.click(`${RESULT} .print-button`)]);
-    await until(() => listener.requests.some((request) => request.method === 'POST'), 'the print form');
+    await until(() => listener.requests.some((request) => request.method === 'POST'), 'the print form', [
+      [listener.heard, 'request'],
+    ]);
     await tab.close();
     await closeResult(page);
 

@@ -9,7 +9,7 @@
 
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, watch } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -24,7 +24,7 @@ const EDGE_APP_PATH = 'HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\App P
 const folder = mkdtempSync(join(tmpdir(), 'qm73-lifetime-'));
 const edgeFolder = join(folder, 'edge');
 const environment = { ...process.env, QM73_DEALER_CONFIG_DIR: join(folder, 'config') };
-let program, session;
+let program, session, edgeNotes;
 const openPages = [];
 
 async function openPage(launchPath) {
@@ -70,12 +70,15 @@ before(async () => {
   const edge = join(edgeFolder, 'msedge.exe');
   copyFileSync(join(windowsBuild, 'tools/standin/qm73-edge-standin.exe'), edge);
   registry(['add', EDGE_APP_PATH, '/ve', '/t', 'REG_SZ', '/d', windowsPath(edge), '/f']);
+  // The Edge stand-in notes each address it is started with in this folder.
+  edgeNotes = watch(edgeFolder);
   program = start();
-  await until(() => launches().length === 1, 'Edge to be started', 60000);
+  await until(() => launches().length === 1, 'Edge to be started', [[edgeNotes, 'change']], 60000);
   session = await startBrowser(launches()[0].origin);
 });
 
 after(async () => {
+  edgeNotes?.close();
   await session?.close();
   program?.child.kill();
   registry(['delete', EDGE_APP_PATH, '/f']);
@@ -93,7 +96,7 @@ test('the program outlives an Edge that ends at once, and a reload of its page s
 test('a second start has the program open its interface again, at a launch address that works once', async () => {
   const second = await start().ended;
   assert.equal(second.code, 0, second.stderr);
-  await until(() => launches().length === 2, 'Edge to be started again', 30000);
+  await until(() => launches().length === 2, 'Edge to be started again', [[edgeNotes, 'change']], 30000);
   const { launchPath } = launches()[1];
   assert.notEqual(launchPath, launches()[0].launchPath);
   const page = await openPage(launchPath);
