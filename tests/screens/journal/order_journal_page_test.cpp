@@ -9,30 +9,20 @@
 
 #include "../../captured_log.h"
 #include "../../issuance/temp_directory.h"
+#include "../../journal/local_noon.h"
+#include "../../journal/one_line_order.h"
 
 namespace qm73 {
 namespace {
 
 using namespace std::chrono_literals;
 
-JournalOrder oneLine() {
-  return {.lottoType = "539",
-          .packageMethod = "系統投注",
-          .multiperiod = 1,
-          .subtype = std::nullopt,
-          .multiplier = std::nullopt,
-          .isSystem = false,
-          .draws = {{{1, 2, 3, 4, 5}, std::nullopt, std::nullopt}},
-          .payloads = {"QM73|539|1|1|0102030405"},
-          .bets = 1,
-          .price = 50};
-}
-
 class OrderJournalPageTest : public ::testing::Test {
  protected:
   std::filesystem::path file() const { return directory_.path() / "journal.sqlite3"; }
   OrderJournalPage open() {
-    return OrderJournalPage(std::make_shared<JournalKeeping>(OrderJournal::open(file(), [](const std::string&) {})),
+    return OrderJournalPage(std::make_shared<JournalKeeping>(OrderJournal::open(file(), [](const std::string&) {}),
+                                                             [] { return testing::localNoon(); }),
                             std::make_shared<OrderHandOver>());
   }
 
@@ -44,9 +34,9 @@ TEST_F(OrderJournalPageTest, TheTitleSaysWhichDayIsShown) {
   {
     auto journal = OrderJournal::open(file(), [](const std::string&) {});
     ASSERT_TRUE(journal) << journal.error();
-    ASSERT_TRUE(journal->record(oneLine(), JournalClock::now()));
-    ASSERT_TRUE(journal->record(oneLine(), JournalClock::now() - 3 * 24h));
-    earlier = journal->dayOf(JournalClock::now() - 3 * 24h).value();
+    ASSERT_TRUE(journal->record(testing::oneLineOrder(), testing::localNoon()));
+    ASSERT_TRUE(journal->record(testing::oneLineOrder(), testing::localNoon() - 3 * 24h));
+    earlier = journal->dayOf(testing::localNoon() - 3 * 24h).value();
   }
   auto page = open();
   EXPECT_EQ(page.view()["title"], "今日紀錄");

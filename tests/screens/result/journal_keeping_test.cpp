@@ -10,6 +10,7 @@
 
 #include "../../issuance/temp_directory.h"
 #include "../../journal/local_noon.h"
+#include "../../journal/one_line_order.h"
 #include "../command_caller.h"
 #include "../manual_dispatcher.h"
 #include "app_commands.h"
@@ -21,19 +22,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-JournalOrder oneLine() {
-  return {.lottoType = "539",
-          .packageMethod = "系統投注",
-          .multiperiod = 1,
-          .subtype = std::nullopt,
-          .multiplier = std::nullopt,
-          .isSystem = false,
-          .draws = {{{1, 2, 3, 4, 5}, std::nullopt, std::nullopt}},
-          .payloads = {"QM73|539|1|1|0102030405"},
-          .bets = 1,
-          .price = 50};
-}
-
 TEST(JournalKeeping, StartUpRemovesTheDaysBeyondTheCountersKeepingDays) {
   const auto config = userConfigLocation()->directory;
   ASSERT_TRUE(saveSetting(config, kJournalKeepDaysName, "7"));
@@ -41,7 +29,7 @@ TEST(JournalKeeping, StartUpRemovesTheDaysBeyondTheCountersKeepingDays) {
   {
     auto journal = OrderJournal::open(config / kProgramJournalFile, [](const std::string&) {});
     ASSERT_TRUE(journal) << journal.error();
-    for (const auto daysAgo : {0, 7, 8, 20}) ASSERT_TRUE(journal->record(oneLine(), now - daysAgo * 24h));
+    for (const auto daysAgo : {0, 7, 8, 20}) ASSERT_TRUE(journal->record(testing::oneLineOrder(), now - daysAgo * 24h));
   }
   const auto keeping = openJournalKeeping(kProgramJournalFile, [now] { return now; });
   const auto journal = keeping->journal();
@@ -58,11 +46,11 @@ TEST(JournalKeeping, AFolderThatCannotHoldTheJournalTellsOnceAndKeepsNothing) {
   const testing::ScopedEnvironment chosen("QM73_DEALER_CONFIG_DIR", (directory.path() / "a-file").string().c_str());
   const auto keeping = openJournalKeeping(kProgramJournalFile);
   EXPECT_FALSE(keeping->journal());
-  EXPECT_FALSE(keeping->keep(oneLine()));
+  EXPECT_FALSE(keeping->keep(testing::oneLineOrder()));
   const auto first = keeping->takeNotices();
   ASSERT_EQ(first.size(), 2u);
   EXPECT_EQ(first[1]["kind"], "toast");
-  EXPECT_FALSE(keeping->keep(oneLine()));
+  EXPECT_FALSE(keeping->keep(testing::oneLineOrder()));
   const auto second = keeping->takeNotices();
   ASSERT_EQ(second.size(), 1u) << "the toast comes once";
   EXPECT_EQ(second[0]["kind"], "log");
@@ -74,11 +62,11 @@ TEST(JournalKeeping, AJournalFileEmptiedMeanwhileIsNoticedAtTheNextOrderWhichGoe
   std::vector<std::string> logged;
   JournalKeeping keeping(OrderJournal::open(file, [](const std::string&) {}), systemNow,
                          [&logged](const std::string& line) { logged.push_back(line); });
-  for (int i = 0; i < 4; ++i) ASSERT_TRUE(keeping.keep(oneLine()));
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(keeping.keep(testing::oneLineOrder()));
   EXPECT_EQ(keeping.takeNotices(), Effects::array());
   std::filesystem::resize_file(file, 0);
 
-  ASSERT_TRUE(keeping.keep(oneLine())) << "the order still goes in";
+  ASSERT_TRUE(keeping.keep(testing::oneLineOrder())) << "the order still goes in";
   const auto told = keeping.takeNotices();
   ASSERT_EQ(told.size(), 2u) << told;
   EXPECT_EQ(told[0]["kind"], "log");
@@ -86,7 +74,7 @@ TEST(JournalKeeping, AJournalFileEmptiedMeanwhileIsNoticedAtTheNextOrderWhichGoe
   ASSERT_EQ(logged.size(), 2u) << "why, and where the remains went";
   EXPECT_NE(logged[0].find("被截短了"), std::string::npos) << logged[0];
   EXPECT_NE(logged[1].find("另建新檔"), std::string::npos) << logged[1];
-  ASSERT_TRUE(keeping.keep(oneLine()));
+  ASSERT_TRUE(keeping.keep(testing::oneLineOrder()));
   EXPECT_EQ(keeping.takeNotices(), Effects::array()) << "told once";
 
   const auto atNextStart = OrderJournal::open(file, [](const std::string&) {});
