@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "bridge/bounded_json.h"
+
 namespace qm73 {
 
 void CommandTable::add(std::string name, SyncHandler handler) {
@@ -43,12 +45,12 @@ void CommandTable::invokeText(std::string_view name, std::string_view argsText, 
     invoke(name, Json::object(), std::move(reply));
     return;
   }
-  Json args = Json::parse(argsText, nullptr, /*allow_exceptions=*/false);
-  if (args.is_discarded()) {
-    reply(failure(error_code::kBadArguments, "the arguments are not valid JSON"));
+  const auto args = parseBoundedJson(argsText);
+  if (!args) {
+    reply(std::unexpected(args.error()));
     return;
   }
-  invoke(name, args, std::move(reply));
+  invoke(name, *args, std::move(reply));
 }
 
 }  // namespace qm73

@@ -1,9 +1,13 @@
 #include "host/bridge_message.h"
 
+#include "bridge/bounded_json.h"
+
 namespace qm73 {
 
 std::expected<BridgeCall, BridgeError> parseBridgeCall(std::string_view jsonText) {
-  const Json message = Json::parse(jsonText, nullptr, /*allow_exceptions=*/false);
+  const auto parsed = parseBoundedJson(jsonText);
+  if (!parsed) return std::unexpected(parsed.error());
+  const Json& message = *parsed;
   if (!message.is_object()) {
     return std::unexpected(BridgeError{error_code::kBadArguments, "a bridge call must be a JSON object"});
   }
