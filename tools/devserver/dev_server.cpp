@@ -5,6 +5,7 @@
 #include <future>
 #include <memory>
 
+#include "bridge/bounded_json.h"
 #include "origin_guard.h"
 #include "store/interface_response.h"
 
@@ -75,6 +76,8 @@ std::string_view cookieValue(std::string_view header, std::string_view name) {
   return {};
 }
 
+bool isBridgeCall(const httplib::Request& req) { return req.path.starts_with("/bridge/"); }
+
 }  // namespace
 
 DevServer::DevServer(const CommandTable& commands, UiDispatcher& ui, AssetStore store, TemporaryDocuments& documents,
@@ -84,11 +87,28 @@ DevServer::DevServer(const CommandTable& commands, UiDispatcher& ui, AssetStore 
       store_(store),
       documents_(documents),
       bridgeToken_(std::move(bridgeToken)),
-      server_(std::make_unique<httplib::Server>()) {
+      server_(nullptr, kMaxBridgeTextBytes) {
   routeRequests();
 }
 
 DevServer::~DevServer() { stop(); }
+
+// Before the body is read: a request of another site or host, or a bridge call without
+// the token, is worth not a byte more.
+std::optional<Refusal> DevServer::refusal(const httplib::Request& req) const {
+  const std::string host = req.get_header_value("Host");
+  const std::string origin = req.get_header_value("Origin");
+  const bool hasOrigin = req.has_header("Origin");
+  if (!isOwnLoopbackRequest(host, hasOrigin ? std::optional<std::string_view>(origin) : std::nullopt, server_.port())) {
+    return Refusal{403, "only this server's own pages may call it"};
+  }
+  if (isBridgeCall(req) && !carriesBridgeToken(req)) return Refusal{403, "the bridge call carries no valid token"};
+  return std::nullopt;
+}
+
+bool DevServer::carriesBridgeToken(const httplib::Request& req) const {
+  return bridgeToken_.empty() || sameToken(cookieValue(req.get_header_value("Cookie"), kBridgeCookie), bridgeToken_);
+}
 
 bool DevServer::bind(int port) { return server_.bind(port); }
 
@@ -97,17 +117,12 @@ void DevServer::serve() { server_.serve(); }
 void DevServer::stop() { server_.stop(); }
 
 void DevServer::routeRequests() {
-  server_.routes().set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-    const std::string host = req.get_header_value("Host");
-    const std::string origin = req.get_header_value("Origin");
-    const bool hasOrigin = req.has_header("Origin");
-    if (isOwnLoopbackRequest(host, hasOrigin ? std::optional<std::string_view>(origin) : std::nullopt,
-                             server_.port())) {
-      return httplib::Server::HandlerResponse::Unhandled;
-    }
-    sendError(res, 403, "forbidden", "only this server's own pages may call it");
-    return httplib::Server::HandlerResponse::Handled;
-  });
+  server_.guard([this](const httplib::Request& req) { return refusal(req); },
+                [](httplib::Response& res, const Refusal& refusal) {
+                  // A body out of bounds is a bridge call's arguments out of bounds.
+                  sendError(res, refusal.status, refusal.status == 403 ? "forbidden" : error_code::kBadArguments,
+                            refusal.message);
+                });
 
   server_.routes().Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
     if (!bridgeToken_.empty() && req.has_param("launch") && sameToken(req.get_param_value("launch"), bridgeToken_)) {
@@ -123,11 +138,6 @@ void DevServer::routeRequests() {
   });
 
   server_.routes().Post(R"(/bridge/([A-Za-z0-9_.\-]+))", [this](const httplib::Request& req, httplib::Response& res) {
-    const std::string cookies = req.get_header_value("Cookie");
-    if (!bridgeToken_.empty() && !sameToken(cookieValue(cookies, kBridgeCookie), bridgeToken_)) {
-      sendError(res, 403, "forbidden", "the bridge call carries no valid token");
-      return;
-    }
     std::promise<CommandResult> settled;
     auto result = settled.get_future();
     ui_.post([this, name = req.matches[1].str(), body = req.body, &settled] {

@@ -11,6 +11,7 @@
 // SameSite=Strict cookie and sends the page on to "/", so no script and no other site
 // ever reads it, and the browser adds it to each of the page's calls.
 
+#include <optional>
 #include <string>
 
 #include "bridge/command_table.h"
@@ -20,8 +21,9 @@
 #include "store/temporary_documents.h"
 
 namespace httplib {
+struct Request;
 struct Response;
-}
+}  // namespace httplib
 
 namespace qm73 {
 
@@ -43,6 +45,8 @@ class DevServer {
 
  private:
   void routeRequests();
+  std::optional<Refusal> refusal(const httplib::Request& req) const;
+  bool carriesBridgeToken(const httplib::Request& req) const;
 
   const CommandTable& commands_;
   UiDispatcher& ui_;
