@@ -5,13 +5,26 @@
 #include <cstdint>
 #include <thread>
 
+#include "guarded_server.h"
 #include "socket_calls.h"
 
 namespace qm73 {
 namespace {
 
-// The library bounds each read and each wait alone.
+// A page's request arrives whole at once and its answer leaves at once; these are many
+// times what that takes, and a fraction of what a slow peer could hold a worker for.
+constexpr std::size_t kWorkers = 64;
+constexpr std::chrono::seconds kRequestTime{5};
+constexpr std::chrono::seconds kAnswerTime{10};
+constexpr std::chrono::seconds kLinger{1};
+constexpr std::size_t kHeaderBytes = 64 * 1024;
+// For a server of the caller's making, which bounds each read and each wait alone.
 constexpr time_t kReadTimeoutSeconds = 2;
+
+std::unique_ptr<httplib::Server> guardedServer(std::size_t maxBodyBytes) {
+  return std::make_unique<loopback::GuardedServer>(
+      loopback::ConnectionBounds{kWorkers, {kRequestTime, kAnswerTime, kHeaderBytes + maxBodyBytes}, kLinger});
+}
 
 void writePlainRefusal(httplib::Response& response, const Refusal& refusal) {
   response.status = refusal.status;
@@ -33,7 +46,7 @@ std::optional<Refusal> bodyRefusal(const httplib::Request& request, std::size_t 
 }
 
 LoopbackServer::LoopbackServer(std::unique_ptr<httplib::Server> tlsServer, std::size_t maxBodyBytes)
-    : server_(tlsServer ? std::move(tlsServer) : std::make_unique<httplib::Server>()), maxBodyBytes_(maxBodyBytes) {
+    : server_(tlsServer ? std::move(tlsServer) : guardedServer(maxBodyBytes)), maxBodyBytes_(maxBodyBytes) {
   // A reply goes out as headers, then body: without this the body waits for the peer's
   // delayed acknowledgement of the headers, some 40 ms on every bridge call and issuance.
   server_->set_tcp_nodelay(true);

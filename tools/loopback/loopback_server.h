@@ -4,8 +4,9 @@
 // accepting is not lost: serve() then returns at once, or the stop waits until it accepts.
 //
 // Every local account can reach 127.0.0.1, so the server holds against its peers: the
-// port is its alone (a second server cannot bind it), and a request is refused before its
-// body is read when the gate or the body's bounds say no.
+// port is its alone (a second server cannot bind it), a request is refused before its
+// body is read when the gate or the body's bounds say no, and a plain server bounds its
+// connections (guarded_server.h) so that slow or idle peers cannot hold back the rest.
 
 #include <cstddef>
 #include <functional>
@@ -36,9 +37,9 @@ class LoopbackServer {
   using Gate = std::function<std::optional<Refusal>(const httplib::Request&)>;
   using RefusalWriter = std::function<void(httplib::Response&, const Refusal&)>;
 
-  // Without a server, a plain one; or one of the caller's making (a TLS server). Either
-  // serves one request per connection under short timeouts, and bodies of at most
-  // maxBodyBytes.
+  // Without a server, a plain one with bounded connections; with one of the caller's
+  // making (a TLS server), that one with the library's own connection handling under
+  // short timeouts, one request per connection. Bodies are of at most maxBodyBytes.
   explicit LoopbackServer(std::unique_ptr<httplib::Server> tlsServer = nullptr,
                           std::size_t maxBodyBytes = kLoopbackBodyBytes);
   ~LoopbackServer();

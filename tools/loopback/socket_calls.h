@@ -15,7 +15,14 @@ enum class SocketWait { ready, timedOut, failed };
 // Waits at most timeout until sock has bytes (or its end) to read, or room to write.
 SocketWait waitOnSocket(socket_t sock, bool forWriting, std::chrono::milliseconds timeout);
 
-// Bytes received (0 once the peer has ended) or sent; negative on failure.
+// Lets every call on sock return at once; waiting is done by waitOnSocket alone, which
+// sees the deadlines (a blocking send of a large answer would wait on a peer that does
+// not read for as long as the socket's own timeout).
+void stopBlocking(socket_t sock);
+
+// Bytes received (0 once the peer has ended) or sent; kWouldBlock when a socket that
+// does not block has nothing or no room now; other negatives on failure.
+inline constexpr std::ptrdiff_t kWouldBlock = -2;
 std::ptrdiff_t receiveFrom(socket_t sock, char* buffer, std::size_t size);
 std::ptrdiff_t sendTo(socket_t sock, const char* bytes, std::size_t size);
 

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -16,6 +17,11 @@ constexpr int kSendFlags = MSG_NOSIGNAL;
 constexpr int kSendFlags = 0;
 #endif
 
+std::ptrdiff_t moved(ssize_t count) {
+  if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return kWouldBlock;
+  return count;
+}
+
 }  // namespace
 
 SocketWait waitOnSocket(socket_t sock, bool forWriting, std::chrono::milliseconds timeout) {
@@ -26,10 +32,14 @@ SocketWait waitOnSocket(socket_t sock, bool forWriting, std::chrono::millisecond
   return SocketWait::ready;  // POLLHUP too: the read then sees the end
 }
 
-std::ptrdiff_t receiveFrom(socket_t sock, char* buffer, std::size_t size) { return ::recv(sock, buffer, size, 0); }
+void stopBlocking(socket_t sock) { ::fcntl(sock, F_SETFL, ::fcntl(sock, F_GETFL) | O_NONBLOCK); }
+
+std::ptrdiff_t receiveFrom(socket_t sock, char* buffer, std::size_t size) {
+  return moved(::recv(sock, buffer, size, 0));
+}
 
 std::ptrdiff_t sendTo(socket_t sock, const char* bytes, std::size_t size) {
-  return ::send(sock, bytes, size, kSendFlags);
+  return moved(::send(sock, bytes, size, kSendFlags));
 }
 
 void endSending(socket_t sock) { ::shutdown(sock, SHUT_WR); }

@@ -9,6 +9,11 @@ namespace {
 
 int clampedSize(std::size_t size) { return size > INT_MAX ? INT_MAX : static_cast<int>(size); }
 
+std::ptrdiff_t moved(int count) {
+  if (count == SOCKET_ERROR && ::WSAGetLastError() == WSAEWOULDBLOCK) return kWouldBlock;
+  return count;
+}
+
 }  // namespace
 
 SocketWait waitOnSocket(socket_t sock, bool forWriting, std::chrono::milliseconds timeout) {
@@ -19,12 +24,17 @@ SocketWait waitOnSocket(socket_t sock, bool forWriting, std::chrono::millisecond
   return SocketWait::ready;  // POLLHUP too: the read then sees the end
 }
 
+void stopBlocking(socket_t sock) {
+  u_long yes = 1;
+  ::ioctlsocket(sock, FIONBIO, &yes);
+}
+
 std::ptrdiff_t receiveFrom(socket_t sock, char* buffer, std::size_t size) {
-  return ::recv(sock, buffer, clampedSize(size), 0);
+  return moved(::recv(sock, buffer, clampedSize(size), 0));
 }
 
 std::ptrdiff_t sendTo(socket_t sock, const char* bytes, std::size_t size) {
-  return ::send(sock, bytes, clampedSize(size), 0);
+  return moved(::send(sock, bytes, clampedSize(size), 0));
 }
 
 void endSending(socket_t sock) { ::shutdown(sock, SD_SEND); }
