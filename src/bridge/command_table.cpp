@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "bridge/arguments.h"
 #include "bridge/bounded_json.h"
 
 namespace qm73 {
@@ -31,9 +32,9 @@ void CommandTable::invoke(std::string_view name, const Json& args, Reply reply) 
   };
   try {
     handler->second(args, std::move(reply));
-  } catch (const Json::exception& e) {
+  } catch (const BadArguments& e) {
     settleError(error_code::kBadArguments, e.what());
-  } catch (const std::exception& e) {
+  } catch (const std::exception& e) {  // a JSON fault of our own code among them
     settleError(error_code::kInternal, e.what());
   } catch (...) {
     settleError(error_code::kInternal, "unknown exception");

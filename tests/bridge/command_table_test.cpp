@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "bridge/arguments.h"
 #include "bridge/bounded_json.h"
 #include "bridge/game_commands.h"
 
@@ -24,7 +25,9 @@ struct Outcome {
 
 CommandTable sampleTable(std::optional<Reply>* parked = nullptr) {
   CommandTable table;
-  table.add("echo", [](const Json& args) -> CommandResult { return args.at("value"); });
+  table.add("echo", [](const Json& args) -> CommandResult { return argument<Json>(args, "value"); });
+  // Our own JSON read wrongly: the caller's arguments are fine.
+  table.add("misread", [](const Json&) -> CommandResult { return Json::object().at("missing"); });
   table.add("refuse", [](const Json&) { return failure(error_code::kFailed, "不行"); });
   table.add("explode", [](const Json&) -> CommandResult { throw std::runtime_error("boom"); });
   table.addAsync("park", [parked](const Json&, Reply&& reply) { parked->emplace(std::move(reply)); });
@@ -46,6 +49,8 @@ TEST(CommandTable, EveryCallSettlesOnce) {
   const Case cases[] = {
       {"echo", R"({"value":[1,"二"]})", Json::parse(R"([1,"二"])"), nullptr},
       {"echo", R"({"other":1})", std::nullopt, error_code::kBadArguments},
+      {"echo", "[1]", std::nullopt, error_code::kBadArguments},
+      {"misread", "{}", std::nullopt, error_code::kInternal},
       {"echo", R"({"value":)", std::nullopt, error_code::kBadArguments},
       {"echo", "", std::nullopt, error_code::kBadArguments},
       {"refuse", "{}", std::nullopt, error_code::kFailed},

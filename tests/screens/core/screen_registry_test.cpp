@@ -121,13 +121,17 @@ TEST_F(ScreenRegistryTest, RefusalsNameWhatWasWrong) {
   const Case cases[] = {
       {"screen.open", {{"screen", "lottery"}}, "no screen is called lottery"},
       {"screen.open", {{"screen", "issuing"}, {"args", {{"lines", 0}}}}, "no lines"},
-      {"screen.open", {{"screen", 7}}, "type must be string"},
+      {"screen.open", {{"screen", 7}}, "screen cannot be number"},
       {"screen.send", {{"id", id}, {"event", {{"op", "fly"}}}}, "this screen has no event fly"},
       {"screen.send", {{"id", id}, {"event", "addLine"}}, "an event is an object with a text op"},
       {"screen.send", {{"id", 99}, {"event", {{"op", "addLine"}}}}, "no open screen has id 99"},
       {"screen.await", {{"id", 99}, {"after", 1}}, "no open screen has id 99"},
       {"screen.close", {{"id", 99}}, "no open screen has id 99"},
-      {"screen.close", {{"id", "one"}}, "type must be number"},
+      {"screen.close", {{"id", "one"}}, "id cannot be string"},
+      {"screen.send", {{"id", id}}, "event is missing"},
+      {"screen.await", {{"id", id}}, "after is missing"},
+      {"screen.await", {{"id", id}, {"after", "two"}}, "after cannot be string"},
+      {"screen.await", {{"after", 1}}, "id is missing"},
   };
   for (const auto& c : cases) {
     const auto result = call(table_, c.command, c.args);
