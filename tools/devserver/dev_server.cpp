@@ -20,6 +20,7 @@ std::string dumpJson(const Json& value) { return value.dump(-1, ' ', false, Json
 int statusFor(const BridgeError& error) {
   if (error.code == error_code::kUnknownCommand) return 404;
   if (error.code == error_code::kBadArguments) return 400;
+  if (error.code == error_code::kNoScreen) return 410;
   if (error.code == error_code::kFailed) return 422;
   return 500;
 }
