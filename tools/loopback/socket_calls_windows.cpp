@@ -26,7 +26,8 @@ SocketWait waitOnSocket(socket_t sock, bool forWriting, std::chrono::millisecond
 
 void stopBlocking(socket_t sock) {
   u_long yes = 1;
-  ::ioctlsocket(sock, FIONBIO, &yes);
+  // The header defines the command as unsigned, the call takes it signed: the same bits.
+  ::ioctlsocket(sock, static_cast<long>(FIONBIO), &yes);
 }
 
 std::ptrdiff_t receiveFrom(socket_t sock, char* buffer, std::size_t size) {
