@@ -16,8 +16,10 @@ void ConnectionRoster::leave(Connection& connection) {
 
 bool ConnectionRoster::dropLongestWaiting() {
   std::lock_guard lock(mutex_);
-  const auto waiting = std::ranges::find_if(
-      connections_, [](const Connection* c) { return c->waitingOnPeer.load() && !c->dropped.load(); });
+  const auto startedBefore = std::chrono::steady_clock::now() - kFirstBytesTime;
+  const auto waiting = std::ranges::find_if(connections_, [startedBefore](const Connection* c) {
+    return c->waitingOnPeer.load() && !c->dropped.load() && c->started <= startedBefore;
+  });
   if (waiting == connections_.end()) return false;
   (*waiting)->dropped = true;
   cutSocket((*waiting)->sock);

@@ -15,9 +15,15 @@
 
 namespace qm73::loopback {
 
+// How long a new connection is let be before it may be cut: a client connects, then
+// sends its request, and on a busy PC the two can lie this far apart. A page's call is
+// then read at once; a peer that is still waiting after this is slow.
+inline constexpr std::chrono::milliseconds kFirstBytesTime{100};
+
 struct Connection {
-  explicit Connection(socket_t socket) : sock(socket) {}
+  explicit Connection(socket_t socket) : sock(socket), started(std::chrono::steady_clock::now()) {}
   const socket_t sock;
+  const std::chrono::steady_clock::time_point started;
   std::atomic<bool> waitingOnPeer = false;
   std::atomic<bool> dropped = false;  // told to give way: its socket is cut
 };
@@ -29,8 +35,8 @@ class ConnectionRoster {
   void enter(Connection& connection);
   void leave(Connection& connection);
 
-  // Cuts the connection that came first among those waiting on their peer; false when
-  // none waits.
+  // Cuts the connection that came first among those waiting on their peer, of those that
+  // have had their chance to send (kFirstBytesTime); false when none is left.
   bool dropLongestWaiting();
   // How many dropped connections have not yet left.
   std::size_t givingWay() const;
