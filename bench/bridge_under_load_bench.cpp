@@ -9,7 +9,9 @@
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -126,10 +128,14 @@ void BridgeCallBesideSlowPeersAndHeldAwaits(benchmark::State& state) {
   const SlowPeers slow(bridge.port(), static_cast<int>(state.range(0)));
   const HeldAwaits held(bridge, static_cast<int>(state.range(1)));
   std::this_thread::sleep_for(milliseconds(500));  // every peer connected and waiting
+  auto slowest = std::chrono::steady_clock::duration::zero();
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     const auto answer = bridge.call("game.table", Json::object());
+    slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
     if (!answer || answer->status != 200) state.SkipWithError("the call was not answered");
   }
+  state.counters["slowest_ms"] = std::chrono::duration<double, std::milli>(slowest).count();
 }
 BENCHMARK(BridgeCallBesideSlowPeersAndHeldAwaits)
     ->ArgNames({"slow", "held"})
