@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "bridge/arguments.h"
+#include "bridge/bounded_json.h"
+
 namespace qm73 {
 
 void CommandTable::add(std::string name, SyncHandler handler) {
@@ -29,9 +32,9 @@ void CommandTable::invoke(std::string_view name, const Json& args, Reply reply) 
   };
   try {
     handler->second(args, std::move(reply));
-  } catch (const Json::exception& e) {
+  } catch (const BadArguments& e) {
     settleError(error_code::kBadArguments, e.what());
-  } catch (const std::exception& e) {
+  } catch (const std::exception& e) {  // a JSON fault of our own code among them
     settleError(error_code::kInternal, e.what());
   } catch (...) {
     settleError(error_code::kInternal, "unknown exception");
@@ -43,12 +46,12 @@ void CommandTable::invokeText(std::string_view name, std::string_view argsText, 
     invoke(name, Json::object(), std::move(reply));
     return;
   }
-  Json args = Json::parse(argsText, nullptr, /*allow_exceptions=*/false);
-  if (args.is_discarded()) {
-    reply(failure(error_code::kBadArguments, "the arguments are not valid JSON"));
+  const auto args = parseBoundedJson(argsText);
+  if (!args) {
+    reply(std::unexpected(args.error()));
     return;
   }
-  invoke(name, args, std::move(reply));
+  invoke(name, *args, std::move(reply));
 }
 
 }  // namespace qm73

@@ -27,9 +27,11 @@ class CommandTable {
   bool contains(std::string_view name) const;
 
   // Runs the command on the calling (UI) thread. Every outcome settles the reply: an
-  // unknown name, arguments of the wrong shape and exceptions become errors.
+  // unknown name and arguments of the wrong shape (BadArguments, arguments.h) become
+  // errors of the caller, any other exception an internal error.
   void invoke(std::string_view name, const Json& args, Reply reply) const noexcept;
-  // The same for arguments as JSON text; empty text means no arguments ({}).
+  // The same for arguments as JSON text; empty text means no arguments ({}). Text out of
+  // the bounds of bounded_json.h is refused as bad-arguments before any handler.
   void invokeText(std::string_view name, std::string_view argsText, Reply reply) const noexcept;
 
  private:

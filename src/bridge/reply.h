@@ -18,6 +18,7 @@ struct BridgeError {
 namespace error_code {
 inline constexpr const char* kUnknownCommand = "unknown-command";
 inline constexpr const char* kBadArguments = "bad-arguments";
+inline constexpr const char* kNoScreen = "no-screen";   // no screen is open under the id given
 inline constexpr const char* kFailed = "failed";        // the command ran and said no
 inline constexpr const char* kInternal = "internal";    // a fault of ours
 inline constexpr const char* kUnsettled = "unsettled";  // the handler dropped the call

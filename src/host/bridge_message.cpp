@@ -1,5 +1,7 @@
 #include "host/bridge_message.h"
 
+#include "bridge/bounded_json.h"
+
 namespace qm73 {
 namespace {
 
@@ -16,17 +18,19 @@ std::expected<BridgeCall, BridgeError> callFrom(const Json& message) {
   return BridgeCall{command->get<std::string>(), *args};
 }
 
-Json parsedOrDiscarded(std::string_view jsonText) { return Json::parse(jsonText, nullptr, /*allow_exceptions=*/false); }
-
 }  // namespace
 
 std::expected<BridgeCall, BridgeError> parseBridgeCall(std::string_view jsonText) {
-  return callFrom(parsedOrDiscarded(jsonText));
+  const auto parsed = parseBoundedJson(jsonText);
+  if (!parsed) return std::unexpected(parsed.error());
+  return callFrom(*parsed);
 }
 
 std::optional<IdentifiedCall> parseIdentifiedCall(std::string_view jsonText) {
-  const Json message = parsedOrDiscarded(jsonText);
-  if (!message.is_object()) return std::nullopt;
+  // Text too deep or too long to read carries no id to answer: it is not the page's own.
+  const auto parsed = parseBoundedJson(jsonText);
+  if (!parsed || !parsed->is_object()) return std::nullopt;
+  const Json& message = *parsed;
   const auto id = message.find("id");
   if (id == message.end() || !id->is_number_unsigned()) return std::nullopt;
   return IdentifiedCall{id->get<std::uint64_t>(), callFrom(message)};

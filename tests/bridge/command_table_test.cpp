@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "bridge/arguments.h"
+#include "bridge/bounded_json.h"
 #include "bridge/game_commands.h"
 
 namespace qm73 {
@@ -23,7 +25,9 @@ struct Outcome {
 
 CommandTable sampleTable(std::optional<Reply>* parked = nullptr) {
   CommandTable table;
-  table.add("echo", [](const Json& args) -> CommandResult { return args.at("value"); });
+  table.add("echo", [](const Json& args) -> CommandResult { return argument<Json>(args, "value"); });
+  // Our own JSON read wrongly: the caller's arguments are fine.
+  table.add("misread", [](const Json&) -> CommandResult { return Json::object().at("missing"); });
   table.add("refuse", [](const Json&) { return failure(error_code::kFailed, "不行"); });
   table.add("explode", [](const Json&) -> CommandResult { throw std::runtime_error("boom"); });
   table.addAsync("park", [parked](const Json&, Reply&& reply) { parked->emplace(std::move(reply)); });
@@ -45,6 +49,8 @@ TEST(CommandTable, EveryCallSettlesOnce) {
   const Case cases[] = {
       {"echo", R"({"value":[1,"二"]})", Json::parse(R"([1,"二"])"), nullptr},
       {"echo", R"({"other":1})", std::nullopt, error_code::kBadArguments},
+      {"echo", "[1]", std::nullopt, error_code::kBadArguments},
+      {"misread", "{}", std::nullopt, error_code::kInternal},
       {"echo", R"({"value":)", std::nullopt, error_code::kBadArguments},
       {"echo", "", std::nullopt, error_code::kBadArguments},
       {"refuse", "{}", std::nullopt, error_code::kFailed},
@@ -67,6 +73,39 @@ TEST(CommandTable, EveryCallSettlesOnce) {
       EXPECT_EQ(outcome.result->error().code, c.errorCode) << c.name << " " << c.args;
       EXPECT_FALSE(outcome.result->error().message.empty()) << c.name;
     }
+  }
+}
+
+// Text nested as deep as n arrays around 0, as a member of an object followed by another
+// member: the shape that once ran the parser's copies out of stack.
+std::string nestedArguments(std::size_t n) {
+  return R"({"value":)" + std::string(n, '[') + "0" + std::string(n, ']') + R"(,"more":0})";
+}
+
+TEST(CommandTable, RefusesTextBeyondItsBoundsBeforeAnyHandler) {
+  struct Case {
+    std::string args;
+    const char* says;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {nestedArguments(120'000), "nests deeper than"},
+      {nestedArguments(kMaxBridgeTextDepth - 1), nullptr},
+      {nestedArguments(kMaxBridgeTextDepth), "nests deeper than"},
+      {R"({"value":")" + std::string(kMaxBridgeTextBytes, 'x') + R"("})", "longer than"},
+      {"[" + std::string(kMaxBridgeTextDepth + 1, '[') + "0,", "nests deeper than"},
+  };
+  const CommandTable table = sampleTable();
+  for (const auto& c : cases) {
+    Outcome outcome;
+    table.invokeText("echo", c.args, outcome.reply());
+    ASSERT_EQ(outcome.settlements, 1) << c.args.size();
+    if (!c.says) {
+      EXPECT_TRUE(outcome.result->has_value()) << c.args.size();
+      continue;
+    }
+    ASSERT_FALSE(outcome.result->has_value()) << c.args.size();
+    EXPECT_EQ(outcome.result->error().code, error_code::kBadArguments) << c.args.size();
+    EXPECT_NE(outcome.result->error().message.find(c.says), std::string::npos) << outcome.result->error().message;
   }
 }
 

@@ -6,8 +6,10 @@
 #include <future>
 #include <thread>
 
+#include "../loopback/raw_peer.h"
 #include "../store/brotli_fixture.h"
 #include "app_commands.h"
+#include "bridge/bounded_json.h"
 #include "bridge/serial_task_queue.h"
 
 namespace qm73 {
@@ -113,6 +115,39 @@ TEST_F(DevServerTest, AnswersBridgeCommandsAndTheirErrors) {
   }
 }
 
+// What a raw peer hears for a bridge call whose headers announce a body it never sends.
+std::string answerToAnnouncedBody(int port, const std::string& headers) {
+  testing::RawPeer peer(port);
+  EXPECT_TRUE(peer.connected());
+  peer.send("POST /bridge/game.table HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n" + headers +
+            "Content-Type: application/json\r\nContent-Length: 150000000\r\n\r\n");
+  return peer.receiveUntilEnd(std::chrono::seconds(10));
+}
+
+// A hostile body ends neither the server nor its memory: the deepest is refused before a
+// value is built, the longest before a byte of it is read; the server answers on.
+TEST_F(DevServerTest, RefusesHostileBodiesAndAnswersOn) {
+  const httplib::Headers own{{"Origin", ownOrigin()}};
+  const std::string deep = R"({"x":)" + std::string(120'000, '[') + std::string(120'000, ']') + R"(,"y":0})";
+  const auto deepAnswer = client_->Post("/bridge/game.table", own, deep, "application/json");
+  ASSERT_TRUE(deepAnswer);
+  EXPECT_EQ(deepAnswer->status, 400);
+  EXPECT_EQ(Json::parse(deepAnswer->body)["code"], error_code::kBadArguments);
+
+  const std::string huge = answerToAnnouncedBody(server_.port(), "Origin: " + ownOrigin() + "\r\n");
+  EXPECT_TRUE(huge.starts_with("HTTP/1.1 413")) << huge;
+  EXPECT_NE(huge.find(R"("code":"bad-arguments")"), std::string::npos) << huge;
+
+  const auto longest =
+      client_->Post("/bridge/game.table", own, std::string(kMaxBridgeTextBytes + 1, ' '), "application/json");
+  ASSERT_TRUE(longest);
+  EXPECT_EQ(longest->status, 413);
+
+  const auto games = client_->Post("/bridge/game.table", own, "{}", "application/json");
+  ASSERT_TRUE(games);
+  EXPECT_EQ(games->status, 200);
+}
+
 TEST_F(DevServerTest, RefusesForeignHostsAndOrigins) {
   const auto foreignOrigin =
       client_->Post("/bridge/game.table", {{"Origin", "http://evil.example"}}, "{}", "application/json");
@@ -203,6 +238,9 @@ TEST_F(DevServerWithTokenTest, AnswersOnlyBridgeCallsThatCarryTheTokenInTheirHea
     ASSERT_TRUE(res) << c.what;
     EXPECT_EQ(res->status, c.status) << c.what << ": " << res->body;
   }
+  // Refused before its body: not a byte of the announced body is sent or read.
+  const std::string unsent = answerToAnnouncedBody(server_.port(), "");
+  EXPECT_TRUE(unsent.starts_with("HTTP/1.1 403")) << unsent;
 }
 
 TEST_F(DevServerWithTokenTest, PagesSayTheyAreOpenAndGoingWithTheToken) {

@@ -153,6 +153,27 @@ test('the home screen drawn before the toolkit is the one the frame shows: opene
   await page.close();
 });
 
+test('a home screen put away for newer screens opens anew at the next tap, and then takes taps', async () => {
+  const page = await openHome();
+  // More screens than the model keeps open, as pages reloaded many times leave them.
+  await page.evaluate(async () => {
+    for (let i = 0; i < 40; i++) {
+      await fetch('/bridge/screen.open', {
+        method: 'POST',
+        headers: { 'Content-Type': 'application/json' },
+        body: JSON.stringify({ screen: 'home' }),
+      });
+    }
+  });
+  const reopened = page.waitForResponse((r) => r.url().endsWith('/bridge/screen.open'));
+  await page.click(`${HOME} .game-option:has(input[value="638"])`);
+  assert.equal((await reopened).status(), 200);
+  assert.equal(await selectedGame(page), '649', 'the screen opened anew shows its first game');
+  await selectGame(page, '638', 5);
+  assert.deepEqual(await tileIds(page), [ROW_1, ['packageallbig', 'packageallplus']]);
+  await page.close();
+});
+
 test('the empty path and "home" both show the home screen', async () => {
   for (const pathname of ['/', '/home']) {
     const page = await openHome(pathname);

@@ -179,7 +179,8 @@ test('a closed result screen keeps nothing: its pictures, its slides and its mod
     'the closed view holds no picture, slide or line',
   );
   const answer = await callBridge(page, 'screen.send', { id, event: { op: 'changePage', index: 1 } });
-  assert.equal(answer.status, 400);
+  assert.equal(answer.status, 410);
+  assert.equal(answer.body.code, 'no-screen');
   assert.match(answer.body.message, new RegExp(`no open screen has id ${id}`));
   await page.close();
 });

@@ -19,10 +19,13 @@ TEST(BridgeMessage, ReadsTheRelaysCalls) {
 }
 
 TEST(BridgeMessage, RefusesMalformedCalls) {
-  for (const char* bad : {"", "not json", "[]", "\"game.table\"", "{}", R"({"command":7})", R"({"args":{}})"}) {
+  const std::string deep =
+      R"({"command":"game.table","args":{"x":)" + std::string(120'000, '[') + std::string(120'000, ']') + R"(,"y":0}})";
+  for (const std::string bad :
+       {"", "not json", "[]", "\"game.table\"", "{}", R"({"command":7})", R"({"args":{}})", deep.c_str()}) {
     const auto call = parseBridgeCall(bad);
-    ASSERT_FALSE(call.has_value()) << bad;
-    EXPECT_EQ(call.error().code, error_code::kBadArguments) << bad;
+    ASSERT_FALSE(call.has_value()) << bad.substr(0, 80);
+    EXPECT_EQ(call.error().code, error_code::kBadArguments) << bad.substr(0, 80);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <future>
 #include <memory>
 
+#include "bridge/bounded_json.h"
 #include "origin_guard.h"
 #include "store/interface_response.h"
 
@@ -22,6 +23,7 @@ std::string dumpJson(const Json& value) { return value.dump(-1, ' ', false, Json
 int statusFor(const BridgeError& error) {
   if (error.code == error_code::kUnknownCommand) return 404;
   if (error.code == error_code::kBadArguments) return 400;
+  if (error.code == error_code::kNoScreen) return 410;
   if (error.code == error_code::kFailed) return 422;
   return 500;
 }
@@ -65,6 +67,12 @@ void sendUsedLaunch(httplib::Response& res) {
                   "text/html; charset=utf-8");
 }
 
+// The calls only the program's own pages may make: the bridge, and what a page says of
+// itself.
+bool needsToken(const httplib::Request& req) {
+  return req.path.starts_with("/bridge/") || req.path.starts_with("/page/");
+}
+
 }  // namespace
 
 DevServer::DevServer(const CommandTable& commands, UiDispatcher& ui, AssetStore store, TemporaryDocuments& documents,
@@ -74,11 +82,24 @@ DevServer::DevServer(const CommandTable& commands, UiDispatcher& ui, AssetStore 
       store_(store),
       documents_(documents),
       program_(program),
-      server_(std::make_unique<httplib::Server>()) {
+      server_(nullptr, kMaxBridgeTextBytes) {
   routeRequests();
 }
 
 DevServer::~DevServer() { stop(); }
+
+// Before the body is read: a request of another site or host, or a bridge or page call
+// without the token, is worth not a byte more.
+std::optional<Refusal> DevServer::refusal(const httplib::Request& req) const {
+  const std::string host = req.get_header_value("Host");
+  const std::string origin = req.get_header_value("Origin");
+  const bool hasOrigin = req.has_header("Origin");
+  if (!isOwnLoopbackRequest(host, hasOrigin ? std::optional<std::string_view>(origin) : std::nullopt, server_.port())) {
+    return Refusal{403, "only this server's own pages may call it"};
+  }
+  if (needsToken(req) && !admitted(req)) return Refusal{403, "the call carries no valid token"};
+  return std::nullopt;
+}
 
 bool DevServer::bind(int port) { return server_.bind(port); }
 
@@ -87,17 +108,12 @@ void DevServer::serve() { server_.serve(); }
 void DevServer::stop() { server_.stop(); }
 
 void DevServer::routeRequests() {
-  server_.routes().set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-    const std::string host = req.get_header_value("Host");
-    const std::string origin = req.get_header_value("Origin");
-    const bool hasOrigin = req.has_header("Origin");
-    if (isOwnLoopbackRequest(host, hasOrigin ? std::optional<std::string_view>(origin) : std::nullopt,
-                             server_.port())) {
-      return httplib::Server::HandlerResponse::Unhandled;
-    }
-    sendError(res, 403, "forbidden", "only this server's own pages may call it");
-    return httplib::Server::HandlerResponse::Handled;
-  });
+  server_.guard([this](const httplib::Request& req) { return refusal(req); },
+                [](httplib::Response& res, const Refusal& refusal) {
+                  // A body out of bounds is a bridge call's arguments out of bounds.
+                  sendError(res, refusal.status, refusal.status == 403 ? "forbidden" : error_code::kBadArguments,
+                            refusal.message);
+                });
 
   server_.routes().Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
     if (program_ && req.has_param("launch")) {
@@ -115,10 +131,6 @@ void DevServer::routeRequests() {
   });
 
   server_.routes().Post(R"(/bridge/([A-Za-z0-9_.\-]+))", [this](const httplib::Request& req, httplib::Response& res) {
-    if (!admitted(req)) {
-      sendError(res, 403, "forbidden", "the bridge call carries no valid token");
-      return;
-    }
     std::promise<CommandResult> settled;
     auto result = settled.get_future();
     ui_.post([this, name = req.matches[1].str(), body = req.body, &settled] {
@@ -150,8 +162,8 @@ bool DevServer::admitted(const httplib::Request& req) const {
 void DevServer::routePagePresence() {
   server_.routes().Post(R"(/page/(alive|gone))", [this](const httplib::Request& req, httplib::Response& res) {
     std::string page = req.get_header_value(kPageHeader);
-    if (!admitted(req) || !isPageId(page)) {
-      sendError(res, 403, "forbidden", "the page call carries no valid token or page id");
+    if (!isPageId(page)) {
+      sendError(res, 403, "forbidden", "the page call carries no valid page id");
       return;
     }
     ui_.post([presence = &program_->presence, page = std::move(page), alive = req.matches[1] == "alive"] {

@@ -60,6 +60,7 @@ class DevServer {
  private:
   void routeRequests();
   void routePagePresence();
+  std::optional<Refusal> refusal(const httplib::Request& req) const;
   // Whether a bridge or page call may go on: always without a program, else with its token.
   bool admitted(const httplib::Request& req) const;
 

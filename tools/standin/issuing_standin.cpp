@@ -28,7 +28,7 @@ std::optional<std::string> headerOf(const httplib::Request& request, const char*
 }
 
 std::unique_ptr<httplib::Server> makeServer(const std::optional<TlsFiles>& tls) {
-  if (!tls) return std::make_unique<httplib::Server>();
+  if (!tls) return nullptr;  // a plain server of the loopback tools
 #ifdef CPPHTTPLIB_OPENSSL_SUPPORT
   return std::make_unique<httplib::SSLServer>(tls->certificate.c_str(), tls->privateKey.c_str());
 #else

@@ -98,7 +98,7 @@ std::string printablePage(const PrintForm& form) {
   return html + "</body></html>\n";
 }
 
-PrintStandin::PrintStandin() : server_(std::make_unique<httplib::Server>()) {
+PrintStandin::PrintStandin() {
   server_.routes().Post(
       kPrintPath, [this](const httplib::Request& request, httplib::Response& response) { handle(request, response); });
 }

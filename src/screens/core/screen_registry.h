@@ -12,11 +12,18 @@
 // and the call settles once the screen has changed past it (with the new view and the
 // effects of the update, e.g. the alert of a failed request), or at once when there is
 // nothing to wait for (a newer version, undelivered effects, or no work in flight).
-// A screen that was closed or never opened answers bad-arguments naming its id; a wait
-// that is cut short by the screen's closing fails with "failed".
+// Each screen has one wait at a time: a newer one answers the older at once with the
+// view as it stands (its view only waits once at a time, so the older caller has gone).
+//
+// At most maxOpen screens are open: a page that is reloaded or lost never closes its
+// screens, so opening one more closes the one used longest ago (opened, sent to or waited
+// on), passing over those a view is waiting on. A screen that was closed, put away so or
+// never opened answers no-screen naming its id (its view, if still there, opens it anew);
+// a wait that is cut short by the screen's closing fails with "failed".
 // An update that throws settles the screen instead: it is busy no more, and the wait is
 // answered with the effects of Screen::workLost.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -29,9 +36,12 @@
 
 namespace qm73 {
 
+// Plenty for one counter's interface, which shows a few screens at a time.
+inline constexpr std::size_t kMaxOpenScreens = 32;
+
 class ScreenRegistry {
  public:
-  explicit ScreenRegistry(UiDispatcher& ui);
+  explicit ScreenRegistry(UiDispatcher& ui, std::size_t maxOpen = kMaxOpenScreens);
   ~ScreenRegistry();
   ScreenRegistry(const ScreenRegistry&) = delete;
   ScreenRegistry& operator=(const ScreenRegistry&) = delete;

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "bridge/arguments.h"
 #include "screens/home/package_all_run.h"
 
 namespace qm73 {
@@ -71,12 +72,12 @@ Json HomePage::tileRowJson(int row) const {
 EventResult HomePage::handle(const Json& event) {
   const auto op = event.at("op").get<std::string>();
   if (op == "selectLottoType") {
-    const auto selected = selectLottoType(event.at("lottoType").get<std::string>());
+    const auto selected = selectLottoType(argument<std::string>(event, "lottoType"));
     if (!selected) return std::unexpected(selected.error());
     return Effects::array();
   }
-  if (op == "clickTile") return clickTile(event.at("tile").get<std::string>());
-  if (op == "packageAll") return packageAll(event.at("values"), event.value("confirmed", false));
+  if (op == "clickTile") return clickTile(argument<std::string>(event, "tile"));
+  if (op == "packageAll") return packageAll(argument<Json>(event, "values"), argumentOr(event, "confirmed", false));
   if (op == "openJournal") return navigateIfTakingTaps("/order-journal");
   if (op == "openSettings") return navigateIfTakingTaps("/settings");
   if (op == "checkSetup") {

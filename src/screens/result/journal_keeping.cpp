@@ -28,8 +28,7 @@ std::expected<OrderJournal, std::string> openConfiguredJournal(std::string_view 
 
 }  // namespace
 
-JournalKeeping::JournalKeeping(std::expected<OrderJournal, std::string> journal, JournalNow now,
-                               OrderJournal::Log log)
+JournalKeeping::JournalKeeping(std::expected<OrderJournal, std::string> journal, JournalNow now, OrderJournal::Log log)
     : JournalKeeping(Opener([journal = std::move(journal)]() mutable { return std::move(journal); }), std::move(now),
                      std::move(log)) {}
 

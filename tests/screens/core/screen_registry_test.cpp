@@ -116,27 +116,78 @@ TEST_F(ScreenRegistryTest, RefusalsNameWhatWasWrong) {
   struct Case {
     const char* command;
     Json args;
+    const char* code;
     const char* messagePart;
   };
   const Case cases[] = {
-      {"screen.open", {{"screen", "lottery"}}, "no screen is called lottery"},
-      {"screen.open", {{"screen", "issuing"}, {"args", {{"lines", 0}}}}, "no lines"},
-      {"screen.open", {{"screen", 7}}, "type must be string"},
-      {"screen.send", {{"id", id}, {"event", {{"op", "fly"}}}}, "this screen has no event fly"},
-      {"screen.send", {{"id", id}, {"event", "addLine"}}, "an event is an object with a text op"},
-      {"screen.send", {{"id", 99}, {"event", {{"op", "addLine"}}}}, "no open screen has id 99"},
-      {"screen.await", {{"id", 99}, {"after", 1}}, "no open screen has id 99"},
-      {"screen.close", {{"id", 99}}, "no open screen has id 99"},
-      {"screen.close", {{"id", "one"}}, "type must be number"},
+      {"screen.open", {{"screen", "lottery"}}, error_code::kBadArguments, "no screen is called lottery"},
+      {"screen.open", {{"screen", "issuing"}, {"args", {{"lines", 0}}}}, error_code::kBadArguments, "no lines"},
+      {"screen.open", {{"screen", 7}}, error_code::kBadArguments, "screen cannot be number"},
+      {"screen.send",
+       {{"id", id}, {"event", {{"op", "fly"}}}},
+       error_code::kBadArguments,
+       "this screen has no event fly"},
+      {"screen.send",
+       {{"id", id}, {"event", "addLine"}},
+       error_code::kBadArguments,
+       "an event is an object with a text op"},
+      {"screen.send", {{"id", id}}, error_code::kBadArguments, "event is missing"},
+      {"screen.await", {{"id", id}}, error_code::kBadArguments, "after is missing"},
+      {"screen.await", {{"id", id}, {"after", "two"}}, error_code::kBadArguments, "after cannot be string"},
+      {"screen.await", {{"after", 1}}, error_code::kBadArguments, "id is missing"},
+      {"screen.close", {{"id", "one"}}, error_code::kBadArguments, "id cannot be string"},
+      {"screen.send", {{"id", 99}, {"event", {{"op", "addLine"}}}}, error_code::kNoScreen, "no open screen has id 99"},
+      {"screen.await", {{"id", 99}, {"after", 1}}, error_code::kNoScreen, "no open screen has id 99"},
+      {"screen.close", {{"id", 99}}, error_code::kNoScreen, "no open screen has id 99"},
   };
   for (const auto& c : cases) {
     const auto result = call(table_, c.command, c.args);
     ASSERT_FALSE(result) << c.command << " " << c.args;
-    EXPECT_EQ(result.error().code, error_code::kBadArguments) << c.command << " " << c.args;
+    EXPECT_EQ(result.error().code, c.code) << c.command << " " << c.args << ": " << result.error().message;
     EXPECT_NE(result.error().message.find(c.messagePart), std::string::npos) << result.error().message;
   }
   const auto after = call(table_, "screen.send", {{"id", id}, {"event", {{"op", "addLine"}}}});
   EXPECT_EQ(after->at("version"), 2) << "refused events change nothing";
+}
+
+// Screens a page never closed (a reload, a lost tab) do not pile up: past the bound, the
+// one used longest ago goes, and a screen a view waits on is passed over.
+TEST_F(ScreenRegistryTest, KeepsTheMostRecentlyUsedScreensOpen) {
+  for (std::size_t i = 0; i < 5000; ++i) openIssuing();
+  EXPECT_EQ(registry_->openCount(), kMaxOpenScreens);
+
+  const ScreenId first = 5000 - kMaxOpenScreens + 1;  // the oldest still open
+  ASSERT_TRUE(call(table_, "screen.send", {{"id", first}, {"event", {{"op", "addLine"}}}}));
+  Wait onSecond;
+  table_.invoke("screen.await", {{"id", first + 1}, {"after", 1}}, onSecond.reply());
+  ASSERT_FALSE(onSecond.result);
+
+  openIssuing();
+  EXPECT_EQ(registry_->openCount(), kMaxOpenScreens);
+  const auto gone = call(table_, "screen.send", {{"id", first + 2}, {"event", {{"op", "addLine"}}}});
+  ASSERT_FALSE(gone) << "the screen used longest ago that no view waits on is put away";
+  EXPECT_EQ(gone.error().code, error_code::kNoScreen);
+  EXPECT_TRUE(call(table_, "screen.send", {{"id", first}, {"event", {{"op", "addLine"}}}}));
+  EXPECT_FALSE(onSecond.result) << "the waited-on screen stays, and so does its wait";
+  ASSERT_TRUE(call(table_, "screen.close", {{"id", first + 1}}));
+  EXPECT_TRUE(onSecond.result);
+}
+
+TEST_F(ScreenRegistryTest, ANewerWaitAnswersTheOlderAtOnce) {
+  const ScreenId id = openIssuing();
+  Wait older;
+  Wait newer;
+  table_.invoke("screen.await", {{"id", id}, {"after", 1}}, older.reply());
+  table_.invoke("screen.await", {{"id", id}, {"after", 1}}, newer.reply());
+  ASSERT_TRUE(older.result && *older.result) << "one wait per screen";
+  EXPECT_EQ((*older.result)->at("version"), 1);
+  EXPECT_EQ((*older.result)->at("busy"), true) << "its caller, if still there, waits again";
+  EXPECT_FALSE(newer.result);
+
+  finishOnWorker(2, /*fail=*/false);
+  ui_.runPending();
+  ASSERT_TRUE(newer.result && *newer.result);
+  EXPECT_EQ((*newer.result)->at("version"), 2);
 }
 
 TEST_F(ScreenRegistryTest, AwaitSettlesWhenTheWorkersResultArrives) {

@@ -243,7 +243,9 @@ TEST_F(HomePageTest, HiddenTilesAndUnknownGamesAreRefused) {
       {{{"op", "clickTile"}, {"tile", "packageallbig"}}, "no tile packageallbig is shown for 6492"},
       {{{"op", "clickTile"}, {"tile", "dealer"}}, "no tile dealer is shown for 6492"},
       {{{"op", "selectLottoType"}, {"lottoType", "740"}}, "no game has the code 740"},
-      {{{"op", "selectLottoType"}}, "key 'lottoType' not found"},
+      {{{"op", "selectLottoType"}}, "lottoType is missing"},
+      {{{"op", "selectLottoType"}, {"lottoType", 649}}, "lottoType cannot be number"},
+      {{{"op", "packageAll"}, {"values", {1}}, {"confirmed", "yes"}}, "confirmed cannot be string"},
       {{{"op", "packageAll"}, {"values", {1}}}, "no full-coverage run is open"},
   };
   for (const auto& c : cases) {

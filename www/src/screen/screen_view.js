@@ -99,11 +99,13 @@ export class ScreenView extends HTMLElement {
   send(event) {
     this.#calls = this.#calls.then(async () => {
       if (this.#closed) return;
+      const id = this.#id;
       try {
-        await this.#apply(await invoke('screen.send', { id: this.#id, event }));
+        await this.#apply(await invoke('screen.send', { id, event }));
       } catch (error) {
         // The op alone: an event may carry what the operator typed, a secret among it.
         diagnostic('screen event refused', this.constructor.screenKind, event.op, error);
+        if (error.code === 'no-screen') await this.#reopen(id);
       }
     });
     return this.#calls;
@@ -155,17 +157,29 @@ export class ScreenView extends HTMLElement {
   async #awaitChanges() {
     if (this.#awaiting) return;
     this.#awaiting = true;
+    const id = this.#id;
     try {
       let answer;
       do {
-        answer = await invoke('screen.await', { id: this.#id, after: this.#version });
+        answer = await invoke('screen.await', { id, after: this.#version });
         await this.#apply(answer);
-      } while (answer.busy && !this.#closed);
+      } while (answer.busy && !this.#closed && this.#id === id);
     } catch (error) {
       if (!this.#closed) diagnostic('screen update lost', this.constructor.screenKind, error);
+      if (error.code === 'no-screen') this.#calls = this.#calls.then(() => this.#reopen(id));
     } finally {
       this.#awaiting = false;
     }
+  }
+
+  // The model put the screen away for newer ones (screens a reloaded page left open are
+  // closed that way, least recently used first): the view opens it anew, once, and draws
+  // what the new one shows.
+  async #reopen(lostId) {
+    if (this.#closed || this.#id !== lostId) return;
+    this.#id = null;
+    this.#version = 0;
+    await this.#open();
   }
 
   // A view that has left the page keeps nothing of its screen: its pictures are let go

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bridge/arguments.h"
 #include "model/formatting.h"
 #include "screens/core/package_tiles.h"
 #include "screens/packages/groups/zone2_modes.h"
@@ -197,7 +198,7 @@ EventResult PackageGroupsPage::handle(const Json& event) {
 }
 
 EventResult PackageGroupsPage::handleScreenEvent(const std::string& op, const Json& event) {
-  if (op == "package") return packageGroups(event.value("confirmed", false));
+  if (op == "package") return packageGroups(argumentOr(event, "confirmed", false));
   if (op == "openPicker") return withoutEffects(openPicker(event));
   if (op == "setRequired") return withoutEffects(setRequired(event));
   if (op == "closePicker") {

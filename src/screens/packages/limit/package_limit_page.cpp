@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "bridge/arguments.h"
 #include "model/combination_count.h"
 #include "model/limit_package.h"
 #include "screens/core/package_tiles.h"
@@ -216,7 +217,7 @@ EventResult PackageLimitPage::handle(const Json& event) {
     numberGrid_.clearAll();
     return Effects::array();
   }
-  if (op == "package") return package(event.value("confirmed", false));
+  if (op == "package") return package(argumentOr(event, "confirmed", false));
   return handleAmountModeOnly(event);
 }
 

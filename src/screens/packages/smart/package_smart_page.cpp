@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "bridge/arguments.h"
 #include "model/list_ops.h"
 #include "model/smart_package.h"
 #include "screens/core/package_tiles.h"
@@ -242,7 +243,7 @@ EventResult PackageSmartPage::packageClicked(const Json& event) {
   if (hit1 == event.end() || hit2 == event.end() || !hit1->is_number_integer() || !hit2->is_number_integer()) {
     return std::unexpected(refused("a package button names its hit1 and hit2"));
   }
-  return packageSmart({hit1->get<int>(), hit2->get<int>()}, event.value("confirmed", false));
+  return packageSmart({hit1->get<int>(), hit2->get<int>()}, argumentOr(event, "confirmed", false));
 }
 
 EventResult PackageSmartPage::handle(const Json& event) {

@@ -1,5 +1,6 @@
 #include "screens/packages/system/package_system_page.h"
 
+#include "bridge/arguments.h"
 #include "screens/core/package_tiles.h"
 #include "screens/packages/package_screen_events.h"
 #include "screens/packages/package_screen_inputs.h"
@@ -85,7 +86,7 @@ Json PackageSystemPage::view() const {
 
 EventResult PackageSystemPage::handle(const Json& event) {
   if (auto handled = handlePackageScreenEvent(numberGrid_, choices_, event)) return std::move(*handled);
-  if (event.at("op").get<std::string>() == "package") return packageSystem(event.value("confirmed", false));
+  if (event.at("op").get<std::string>() == "package") return packageSystem(argumentOr(event, "confirmed", false));
   return std::unexpected(unknownEvent(event));
 }
 
