@@ -16,20 +16,11 @@ TRIPLE=x86_64-w64-mingw32
 # The source packages, pinned: the security archive may no longer serve an older
 # update's source once a newer one is out, so each is named by the version it serves.
 SOURCE_PACKAGES=(brotli/bookworm libpng1.6=1.6.39-2+deb12u5 cpp-httplib=0.11.4+ds-1+deb12u1 sqlite3=3.40.1-2+deb12u2)
+# The cross tools, Wine to run the tests, and what the dependencies' builds need.
+CROSS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  libz-mingw-w64-dev wine64 dpkg-dev zip googletest zxing-cpp-tools tcl)
 
 scripts/setup.sh
-
-install_cross_tools() {
-  local packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-    libz-mingw-w64-dev wine64 dpkg-dev zip googletest zxing-cpp-tools tcl) missing=()
-  for pkg in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
-  done
-  [ ${#missing[@]} -eq 0 ] && return
-  SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
 
 # deb-src lines for the suites the machine already installs from.
 enable_source_packages() {
@@ -102,7 +93,8 @@ build_dependencies() {
   echo "$stamp" >"$DEPS/.built"
 }
 
-install_cross_tools
+source scripts/lib/install_missing.sh
+install_missing_packages "${CROSS_PACKAGES[@]}"
 enable_source_packages
 fetch_sources
 build_dependencies

@@ -18,15 +18,8 @@ DEBIAN_PACKAGES=(
 # elsewhere may bring npm along, and Debian's npm would then conflict with it.
 command -v npm >/dev/null || DEBIAN_PACKAGES+=(npm)
 
-missing=()
-for pkg in "${DEBIAN_PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+source scripts/lib/install_missing.sh
+install_missing_packages "${DEBIAN_PACKAGES[@]}"
 
 # The bundler and the browser tests need Node.js 18 or newer (Debian 12 has 18).
 node_major=$(node -p 'process.versions.node.split(".")[0]')
