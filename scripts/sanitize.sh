@@ -4,7 +4,8 @@
 #         programs that run without a display, into build-asan/;
 #   tsan  ThreadSanitizer over the programs whose work crosses threads (issuance, the
 #         result screen and its services, the screen registry's updates, the journal,
-#         the UI dispatchers, the loopback servers), into build-tsan/.
+#         the smart screen's table, the UI dispatchers, the loopback servers), into
+#         build-tsan/.
 # Arguments name the stages; none runs both. Any finding fails its test. Only the test
 # programs are built: not the desktop program, the interface bundle or the benchmarks.
 set -euo pipefail
@@ -16,7 +17,8 @@ JOBS=$(nproc)
 ASAN_PROGRAMS=(platform_test model_test bridge_test store_test loopback_test devserver_test issuance_test
   user_keyring_test qr_image_test qr_test print_test journal_test qrcode_result_test screens_test
   smart_package_test host_test)
-TSAN_PROGRAMS=(store_test loopback_test devserver_test issuance_test journal_test screens_test host_test)
+TSAN_PROGRAMS=(store_test loopback_test devserver_test issuance_test journal_test screens_test smart_package_test
+  host_test)
 
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1
