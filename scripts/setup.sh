@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 DEBIAN_PACKAGES=(
-  build-essential cmake pkg-config git ca-certificates
+  build-essential cmake pkg-config git ca-certificates clang-format
   nlohmann-json3-dev libbrotli-dev brotli libcurl4-openssl-dev libssl-dev openssl
   libpng-dev libqrcodegencpp-dev libcpp-httplib-dev libsecret-1-dev dbus-daemon gnome-keyring libsqlite3-dev
   libwebkit2gtk-4.1-dev libgtk-3-dev

@@ -37,8 +37,10 @@ class CoverageSearch {
  private:
   std::size_t levels() const { return static_cast<std::size_t>(guarantee_.hit2 + 1); }
 
+  // From data(): with no lines there are no words, and an empty vector has no element to
+  // take the address of.
   std::uint64_t* reachAt(int depth, int level) {
-    return &reach_[(static_cast<std::size_t>(depth) * levels() + static_cast<std::size_t>(level)) * words_];
+    return reach_.data() + (static_cast<std::size_t>(depth) * levels() + static_cast<std::size_t>(level)) * words_;
   }
 
   bool reachesHit2(int depth) {
@@ -63,7 +65,7 @@ class CoverageSearch {
   }
 
   void add(int depth, int position) {
-    const std::uint64_t* containing = &linesAt_[static_cast<std::size_t>(position) * words_];
+    const std::uint64_t* containing = linesAt_.data() + static_cast<std::size_t>(position) * words_;
     std::copy_n(reachAt(depth, 0), words_, reachAt(depth + 1, 0));
     for (int level = 1; level <= guarantee_.hit2; ++level) {
       const std::uint64_t* below = reachAt(depth, level - 1);

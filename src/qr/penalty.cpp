@@ -9,8 +9,10 @@ namespace {
 // Counting set bits is most of the work of scoring a mask. Where the processor has an
 // instruction for it the scorer is built a second time to use it, chosen when the program
 // loads; the helpers below are inlined into both builds. The choice at load time needs
-// the ELF loader's indirect functions, which Windows executables do not have.
-#if defined(__GNUC__) && defined(__x86_64__) && defined(__ELF__)
+// the ELF loader's indirect functions, which Windows executables do not have; nor can a
+// ThreadSanitizer build use them, as the chooser would run, instrumented, before the
+// sanitizer's runtime has started.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__ELF__) && !defined(__SANITIZE_THREAD__)
 #define QM73_SCORER [[gnu::target_clones("popcnt", "default")]]
 #define QM73_SCORER_PART [[gnu::always_inline]] inline
 #else

@@ -133,7 +133,8 @@ TEST(NumberGrid, GroupsShowTheirPictureAndCountInEveryQuery) {
   EXPECT_EQ(grid.getSelectedNumbersCount(), 0u);
   EXPECT_EQ(grid.getGroupSelectedNumbersCount(6), 0u);
   EXPECT_EQ(grid.getSelectedNumbersZone2(), Numbers{});
-  for (const auto& row : grid.view()["rows"]) {
+  const auto cleared = grid.view();
+  for (const auto& row : cleared["rows"]) {
     for (const auto& cell : row) {
       if (!cell.is_null()) {
         EXPECT_EQ(cell["look"], "white");

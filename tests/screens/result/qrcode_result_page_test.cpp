@@ -356,6 +356,20 @@ TEST_F(QrcodeResultPageTest, AnAnswerInAfterTheScreenClosedIsKeptAndReopensFromT
   EXPECT_EQ(opened_->qrcodePages()[0].draws[0].numbers, (std::vector{1, 2, 4, 6, 8, 10})) << "the sorted lines";
 }
 
+// The drawing workers hold the screen's address; the pictures they drew before the close
+// stopped them reach the UI thread after the screen is gone, and must find nothing.
+TEST_F(QrcodeResultPageTest, ClosingWhileThePicturesAreDrawnDropsTheLateOnes) {
+  const auto opened = open(unsortedOrder649(200));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (opened_->qrcodePages().empty() && std::chrono::steady_clock::now() < deadline) {
+    if (ui_.runPending() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(opened_->qrcodePages().size(), 20u) << "the answer is in and the pictures are being drawn";
+  EXPECT_EQ(call(table_, "screen.close", {{"id", opened["id"]}}), Json(nullptr));
+  ui_.runPending();
+  EXPECT_EQ(registry_->openCount(), 0u);
+}
+
 TEST_F(QrcodeResultPageTest, RefusesAnOrderNotHandedOverOrTakenTwiceWithTheOperatorsText) {
   const auto order = orders_->handOver(unsortedOrder649(3))["order"];
   const auto openOn = [this](const Json& args) {
