@@ -15,10 +15,10 @@ JOBS=$(nproc)
 # The wheel generator is run by hand and its searches take minutes instrumented; the
 # print stand-in is a test tool. Both are left to the ordinary run.
 ASAN_PROGRAMS=(platform_test model_test bridge_test store_test loopback_test devserver_test issuance_test
-  user_keyring_test qr_image_test qr_test print_test journal_test qrcode_result_test screens_test
-  smart_package_test host_test)
-TSAN_PROGRAMS=(store_test loopback_test devserver_test issuance_test journal_test screens_test smart_package_test
-  host_test)
+  user_keyring_test qr_image_test qr_test print_test journal_test screen_core_test result_screen_test
+  package_screens_test home_screen_test journal_screen_test settings_screen_test host_test)
+TSAN_PROGRAMS=(store_test loopback_test devserver_test issuance_test journal_test screen_core_test result_screen_test
+  package_screens_test home_screen_test journal_screen_test settings_screen_test host_test)
 
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1
