@@ -10,6 +10,19 @@ Points pointsOf(Mask mask) {
   return points;
 }
 
+Mask maskOf(const WheelLine& line) {
+  Mask mask = 0;
+  for (int position : line) mask |= bitOf(position - 1);
+  return mask;
+}
+
+WheelLine lineOf(Mask mask) {
+  WheelLine line;
+  const Points points = pointsOf(mask);
+  for (std::size_t i = 0; i < points.size; ++i) line.push_back(points.at[i] + 1);
+  return line;
+}
+
 SubsetRanks::SubsetRanks(int poolSize) : poolSize_(poolSize) {
   for (int n = 0; n <= kMaxWheelPool; ++n) {
     for (int r = 0; r < kMaxTake; ++r) binomial_[index(n, r)] = binomial(n, r);
@@ -47,17 +60,22 @@ void MatchCounts::remove(Mask line) {
   });
 }
 
-std::size_t MatchCounts::soleMatches(Mask line) const {
-  std::size_t sole = 0;
+std::size_t MatchCounts::soleMatches(Mask line) const { return setsMatchedTimes(line, 1); }
+std::size_t MatchCounts::newMatches(Mask line) const { return setsMatchedTimes(line, 0); }
+
+// Sets `line` matches that `times` lines match now.
+std::size_t MatchCounts::setsMatchedTimes(Mask line, std::uint32_t times) const {
+  std::size_t sets = 0;
   forEachMatchedSet(shape_, line, [&](Mask set) {
-    if (count_[ranks_.rank(set)] == 1) ++sole;
+    if (count_[ranks_.rank(set)] == times) ++sets;
   });
-  return sole;
+  return sets;
 }
 
 // Only sets holding exactly hit2 of the line's positions, `out` among them, lose this line,
 // and only sets holding exactly hit2 of the new line's, `in` among them, gain it.
-long MatchCounts::swapDelta(Mask line, int out, int in) const {
+template <typename Weight>
+long MatchCounts::weighedSwapDelta(Mask line, int out, int in, Weight&& weight) const {
   const int hit1 = shape_.guarantee.hit1;
   const int hit2 = shape_.guarantee.hit2;
   const Points restPoints = pointsOf(line & ~bitOf(out));
@@ -65,11 +83,19 @@ long MatchCounts::swapDelta(Mask line, int out, int in) const {
   long delta = 0;
   forEachChoice(restPoints, hit2 - 1, 0, [&](Mask kept) {
     forEachChoice(outside, hit1 - hit2, kept, [&](Mask others) {
-      if (count_[ranks_.rank(others | bitOf(out))] == 1) ++delta;
-      if (count_[ranks_.rank(others | bitOf(in))] == 0) --delta;
+      if (const auto lost = ranks_.rank(others | bitOf(out)); count_[lost] == 1) delta += weight(lost);
+      if (const auto gained = ranks_.rank(others | bitOf(in)); count_[gained] == 0) delta -= weight(gained);
     });
   });
   return delta;
+}
+
+long MatchCounts::swapDelta(Mask line, int out, int in) const {
+  return weighedSwapDelta(line, out, in, [](std::uint64_t) { return 1L; });
+}
+
+long MatchCounts::swapDelta(Mask line, int out, int in, std::span<const std::uint32_t> weights) const {
+  return weighedSwapDelta(line, out, in, [&](std::uint64_t rank) { return static_cast<long>(weights[rank]); });
 }
 
 void MatchCounts::markUncovered(std::size_t rank) {

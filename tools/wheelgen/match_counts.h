@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "model/wheel_cover.h"
@@ -31,6 +32,10 @@ struct Points {
 };
 
 Points pointsOf(Mask mask);
+
+// A line as a mask of its pool positions, and back as ascending positions.
+Mask maskOf(const WheelLine& line);
+WheelLine lineOf(Mask mask);
 
 // Calls visit(base | chosen) for every choice of `take` points out of `points`.
 template <typename Visit>
@@ -89,19 +94,27 @@ class MatchCounts {
  public:
   explicit MatchCounts(const WheelShape& shape);
 
+  std::size_t setCount() const { return count_.size(); }
   std::size_t uncoveredCount() const { return uncovered_.size(); }
   Mask uncoveredAt(std::size_t i) const { return subsets_[uncovered_[i]]; }
+  std::size_t uncoveredRankAt(std::size_t i) const { return uncovered_[i]; }
 
   void add(Mask line);
   void remove(Mask line);
 
-  // Sets only this line matches.
+  // Sets only this line matches, and sets no line matches yet that it would.
   std::size_t soleMatches(Mask line) const;
+  std::size_t newMatches(Mask line) const;
 
-  // Change in unmatched sets when `out` of `line` is replaced by `in`.
+  // Change in unmatched sets when `out` of `line` is replaced by `in`; with `weights` (one
+  // per set, by rank), the change in the total weight of the unmatched sets.
   long swapDelta(Mask line, int out, int in) const;
+  long swapDelta(Mask line, int out, int in, std::span<const std::uint32_t> weights) const;
 
  private:
+  std::size_t setsMatchedTimes(Mask line, std::uint32_t times) const;
+  template <typename Weight>
+  long weighedSwapDelta(Mask line, int out, int in, Weight&& weight) const;
   void markUncovered(std::size_t rank);
   void markCovered(std::size_t rank);
 
