@@ -29,6 +29,16 @@ SubsetRanks::SubsetRanks(int poolSize) : poolSize_(poolSize) {
   }
 }
 
+RanksWithOneMore::RanksWithOneMore(const SubsetRanks& ranks, Mask base) : ranks_(&ranks), base_(base) {
+  const Points points = pointsOf(base);
+  for (std::size_t j = 0; j < points.size; ++j) {
+    low_[j + 1] = low_[j] + ranks.choose(points.at[j], static_cast<int>(j) + 1);
+  }
+  for (std::size_t j = points.size; j-- > 0;) {
+    high_[j] = high_[j + 1] + ranks.choose(points.at[j], static_cast<int>(j) + 2);
+  }
+}
+
 std::vector<Mask> subsetsByRank(const SubsetRanks& ranks, int poolSize, int take) {
   std::vector<Mask> subsets(ranks.count(take));
   forEachChoice(pointsOf(poolMask(poolSize)), take, 0, [&](Mask subset) { subsets[ranks.rank(subset)] = subset; });
@@ -73,7 +83,9 @@ std::size_t MatchCounts::setsMatchedTimes(Mask line, std::uint32_t times) const 
 }
 
 // Only sets holding exactly hit2 of the line's positions, `out` among them, lose this line,
-// and only sets holding exactly hit2 of the new line's, `in` among them, gain it.
+// and only sets holding exactly hit2 of the new line's, `in` among them, gain it: hit2 - 1
+// kept positions and hit1 - hit2 others. The last of the others is added by
+// RanksWithOneMore, since ranking is most of a step's time.
 template <typename Weight>
 long MatchCounts::weighedSwapDelta(Mask line, int out, int in, Weight&& weight) const {
   const int hit1 = shape_.guarantee.hit1;
@@ -81,10 +93,20 @@ long MatchCounts::weighedSwapDelta(Mask line, int out, int in, Weight&& weight) 
   const Points restPoints = pointsOf(line & ~bitOf(out));
   const Points outside = pointsOf(pool_ & ~line & ~bitOf(in));
   long delta = 0;
+  const auto weigh = [&](std::uint64_t lost, std::uint64_t gained) {
+    if (count_[lost] == 1) delta += weight(lost);
+    if (count_[gained] == 0) delta -= weight(gained);
+  };
   forEachChoice(restPoints, hit2 - 1, 0, [&](Mask kept) {
-    forEachChoice(outside, hit1 - hit2, kept, [&](Mask others) {
-      if (const auto lost = ranks_.rank(others | bitOf(out)); count_[lost] == 1) delta += weight(lost);
-      if (const auto gained = ranks_.rank(others | bitOf(in)); count_[gained] == 0) delta -= weight(gained);
+    if (hit1 == hit2) return weigh(ranks_.rank(kept | bitOf(out)), ranks_.rank(kept | bitOf(in)));
+    forEachChoice(outside, hit1 - hit2 - 1, kept, [&](Mask others) {
+      const RanksWithOneMore lost(ranks_, others | bitOf(out));
+      const RanksWithOneMore gained(ranks_, others | bitOf(in));
+      const Mask chosen = others & ~kept;
+      const int above = chosen == 0 ? -1 : static_cast<int>(std::bit_width(chosen)) - 1;
+      for (std::size_t i = 0; i < outside.size; ++i) {
+        if (outside.at[i] > above) weigh(lost.rank(outside.at[i]), gained.rank(outside.at[i]));
+      }
     });
   });
   return delta;

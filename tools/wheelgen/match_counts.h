@@ -78,12 +78,32 @@ class SubsetRanks {
     for (int i = 1; subset != 0; subset &= subset - 1, ++i) rank += binomial_[index(std::countr_zero(subset), i)];
     return rank;
   }
+  std::uint64_t choose(int n, int r) const { return binomial_[index(n, r)]; }
 
  private:
   static constexpr int kMaxTake = 9;
   static std::size_t index(int n, int r) { return static_cast<std::size_t>(n * kMaxTake + r); }
   int poolSize_;
   std::array<std::uint64_t, (kMaxWheelPool + 1) * kMaxTake> binomial_{};
+};
+
+// The ranks of `base` with one point more, each in a few operations once set up: the
+// points of `base` below the new one keep their place in the colex sum, those above move
+// up one, so the sums of both kinds at every split are kept ready. The annealing's cost of
+// a swap ranks a few dozen such sets at every step.
+class RanksWithOneMore {
+ public:
+  RanksWithOneMore(const SubsetRanks& ranks, Mask base);
+  std::uint64_t rank(int point) const {
+    const auto below = static_cast<std::size_t>(std::popcount(base_ & (bitOf(point) - 1)));
+    return low_[below] + ranks_->choose(point, static_cast<int>(below) + 1) + high_[below];
+  }
+
+ private:
+  const SubsetRanks* ranks_;
+  Mask base_;
+  std::array<std::uint64_t, 10> low_{};   // the first j points of base in their own places
+  std::array<std::uint64_t, 10> high_{};  // the points after the first j, one place up
 };
 
 // Every subset of `take` out of the pool, indexed by its rank.
