@@ -206,5 +206,8 @@ test('the licence list the interface ships credits the published designs of the 
   const credit = (await response.text()).split('\n' + '-'.repeat(72) + '\n').at(-1);
   assert.match(credit, /^\s*assets\/smart-array\.json/);
   assert.match(credit, /La Jolla Covering Repository, D\. M\. Gordon and contributors .*CC BY 4\.0/);
-  assert.match(credit, /For the entries .*: 6,19\/3,3, 6,24\/4,4, 5,15\/3,3, 5,16\/3,3\n/);
+  assert.match(
+    credit,
+    /For the entries .*: 6,19\/3,3, 6,23\/4,4, 6,24\/4,4, 6,25\/4,4, 5,15\/3,3, 5,16\/3,3, 5,39\/5,3\n/,
+  );
 });

@@ -44,7 +44,7 @@ TEST(Wheelgen, PaddingAddsTheFirstMissingLines) {
   EXPECT_EQ(padToCount(design, 5, 7, 2), design);
 }
 
-TEST(Wheelgen, BothLineSearchesFindCoveringDesignsAtTheExactSize) {
+TEST(Wheelgen, EveryLineSearchFindsCoveringDesignsAtTheExactSize) {
   struct Case {
     WheelShape shape;
     std::size_t lines;
@@ -52,7 +52,7 @@ TEST(Wheelgen, BothLineSearchesFindCoveringDesignsAtTheExactSize) {
   // From the first lines, annealing at its default temperature does not reach 6,12 / 4,4 at
   // 41 or 42 lines in this budget; tabu search does (below).
   const Case cases[] = {{{6, 8, {3, 3}}, 4}, {{6, 10, {5, 4}}, 7}, {{5, 9, {4, 3}}, 5}};
-  for (const LineSearch method : {LineSearch::tabu, LineSearch::annealing}) {
+  for (const LineSearch method : {LineSearch::tabu, LineSearch::annealing, LineSearch::weighted}) {
     for (const Case& c : cases) {
       SearchSettings settings{.method = method, .steps = 200000, .randomSeed = 7};
       const auto found = searchExactSize(c.shape, {}, c.lines, settings);
@@ -74,10 +74,12 @@ TEST(Wheelgen, SearchIsReproducibleAndGivesUpOnImpossibleSizes) {
       searchExactSize(WheelShape{6, 12, {4, 4}}, {}, 41, SearchSettings{.steps = 200000, .randomSeed = 7});
   ASSERT_TRUE(tight.has_value());
   EXPECT_TRUE(checkCoverage(12, {4, 4}, tight->lines).covers());
-  const SearchSettings annealing{.method = LineSearch::annealing, .steps = 200000, .randomSeed = 3};
-  EXPECT_EQ(searchExactSize(shape, {}, 7, annealing)->lines, searchExactSize(shape, {}, 7, annealing)->lines);
+  for (const LineSearch method : {LineSearch::annealing, LineSearch::weighted}) {
+    const SearchSettings annealing{.method = method, .steps = 200000, .randomSeed = 3, .weightEvery = 100};
+    EXPECT_EQ(searchExactSize(shape, {}, 7, annealing)->lines, searchExactSize(shape, {}, 7, annealing)->lines);
+  }
   // Two lines of 6 cannot hold every three of 8 numbers: some triple spans both gaps.
-  for (const LineSearch method : {LineSearch::tabu, LineSearch::annealing}) {
+  for (const LineSearch method : {LineSearch::tabu, LineSearch::annealing, LineSearch::weighted}) {
     const SearchSettings settings{.method = method, .steps = 20000, .randomSeed = 1};
     EXPECT_FALSE(searchExactSize(WheelShape{6, 8, {3, 3}}, {}, 2, settings).has_value());
   }

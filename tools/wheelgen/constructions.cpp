@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "extension.h"
+
 namespace qm73::wheelgen {
 namespace {
 
@@ -34,7 +36,7 @@ struct Half {
   std::string name;
 };
 
-// A union holds the lines of both sides, so it carries the credits of both.
+// A union or an extension holds the lines of both its designs, so it carries both credits.
 std::string creditOfBoth(const Design& low, const Design& high) {
   if (low.credit.empty() || low.credit == high.credit) return high.credit;
   if (high.credit.empty()) return low.credit;
@@ -48,6 +50,10 @@ std::optional<Design> unionOf(const Half& low, const Half& high) {
                     std::to_string(low.poolSize) + " and " + high.name + " (" +
                     std::to_string(high.design->lines.size()) + " lines) on the rest",
                 creditOfBoth(*low.design, *high.design)};
+}
+
+std::string linesOf(const std::string& key, const Design& design) {
+  return key + " (" + std::to_string(design.lines.size()) + " lines)";
 }
 
 }  // namespace
@@ -95,6 +101,29 @@ std::vector<std::pair<TargetEntry, Design>> unionDesigns(const DesignPool& entri
   std::vector<std::pair<TargetEntry, Design>> designs;
   for (const auto& [entry, design] : unions) {
     if (entry != nullptr && design) designs.emplace_back(*entry, *design);
+  }
+  return designs;
+}
+
+std::vector<std::pair<TargetEntry, Design>> extensionDesigns(const DesignPool& entries) {
+  const auto table = targetEntries();
+  std::vector<std::pair<TargetEntry, Design>> designs;
+  for (const TargetEntry& entry : table) {
+    const Guarantee lower{entry.guarantee.hit1 - 1, entry.guarantee.hit2 - 1};
+    const TargetEntry* smallerEntry = findEntry(table, entry.lineSize, entry.poolSize - 1, entry.guarantee);
+    const TargetEntry* throughEntry = findEntry(table, entry.lineSize - 1, entry.poolSize - 1, lower);
+    if (smallerEntry == nullptr || throughEntry == nullptr) continue;
+    const Design* smaller = entries.best(*smallerEntry);
+    const Design* through = entries.best(*throughEntry);
+    const Design* held = entries.best(entry);
+    if (smaller == nullptr || through == nullptr) continue;
+    if (held != nullptr && smaller->lines.size() + through->lines.size() >= held->lines.size()) continue;
+    const std::string number = std::to_string(entry.poolSize);
+    designs.emplace_back(
+        entry, Design{extendThrough(smaller->lines, entry.poolSize, through->lines),
+                      "extension of " + linesOf(entryKey(*smallerEntry), *smaller) + " by " + number + " with " +
+                          number + " added to every line of " + linesOf(entryKey(*throughEntry), *through),
+                      creditOfBoth(*smaller, *through)});
   }
   return designs;
 }

@@ -24,4 +24,8 @@ std::vector<WheelLine> disjointUnion(const std::vector<WheelLine>& low, int lowP
 // design on 17 with the 22-number one, or on 19 with 20, for "5,39" / "5,3".
 std::vector<std::pair<TargetEntry, Design>> unionDesigns(const DesignPool& entries, const DesignPool& parts);
 
+// Every entry "k,v" / "a,b" the best designs held for "k,v-1" / "a,b" and "k-1,v-1" /
+// "a-1,b-1" extend (see extendThrough) to fewer lines than the one held for it.
+std::vector<std::pair<TargetEntry, Design>> extensionDesigns(const DesignPool& entries);
+
 }  // namespace qm73::wheelgen

@@ -44,7 +44,8 @@ std::expected<double, std::string> parsePositive(const std::string& flag, const 
 std::expected<LineSearch, std::string> parseMethod(const std::string& value) {
   if (value == "tabu") return LineSearch::tabu;
   if (value == "annealing") return LineSearch::annealing;
-  return std::unexpected("--method is tabu or annealing, not \"" + value + "\"");
+  if (value == "weighted") return LineSearch::weighted;
+  return std::unexpected("--method is tabu, annealing or weighted, not \"" + value + "\"");
 }
 
 std::expected<std::uint64_t, std::string> parseNumber(const std::string& flag, const std::string& value) {
@@ -56,12 +57,26 @@ std::expected<std::uint64_t, std::string> parseNumber(const std::string& flag, c
   return number;
 }
 
+std::expected<Options, std::string> checkOptions(Options options) {
+  const EntrySearch& search = options.search;
+  const int starts = int{search.fresh} + int{search.orbits} + int{search.extend} + int{search.restrictDeleting > 0};
+  if (starts > 1) return std::unexpected("--fresh, --orbits, --extend and --restrict each choose the start: give one");
+  if (search.tries.count == 0 || search.tries.threads == 0)
+    return std::unexpected("--tries and --threads need 1 or more");
+  if (search.settings.weightEvery == 0 || search.settings.weightReset == 0) {
+    return std::unexpected("--weight-every and --weight-reset need 1 or more");
+  }
+  return options;
+}
+
 std::expected<Options, std::string> parseOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
-    if (flag == "--fresh" || flag == "--orbits") {
-      (flag == "--fresh" ? options.search.fresh : options.search.orbits) = true;
+    if (flag == "--fresh" || flag == "--orbits" || flag == "--extend") {
+      (flag == "--fresh"    ? options.search.fresh
+       : flag == "--orbits" ? options.search.orbits
+                            : options.search.extend) = true;
       continue;
     }
     if (i + 1 >= argc) return std::unexpected(flag + " needs a value");
@@ -73,6 +88,12 @@ std::expected<Options, std::string> parseOptions(int argc, char** argv) {
                             : flag == "--most-fixed"   ? &options.search.mostFixed
                             : flag == "--restarts"     ? &options.search.restarts
                             : flag == "--orbit-steps"  ? &options.search.orbitSteps
+                            : flag == "--restrict"     ? &options.search.restrictDeleting
+                            : flag == "--weight-every" ? &settings.weightEvery
+                            : flag == "--weight-while" ? &settings.mostUnmatched
+                            : flag == "--weight-reset" ? &settings.weightReset
+                            : flag == "--tries"        ? &options.search.tries.count
+                            : flag == "--threads"      ? &options.search.tries.threads
                                                        : nullptr;
     if (number != nullptr) {
       auto parsed = parseNumber(flag, value);
@@ -108,7 +129,7 @@ std::expected<Options, std::string> parseOptions(int argc, char** argv) {
       return std::unexpected("unknown option " + flag);
     }
   }
-  return options;
+  return checkOptions(std::move(options));
 }
 
 void reportRefusals(const std::vector<std::string>& refused) {
@@ -120,11 +141,17 @@ struct Designs {
   DesignPool parts;
 };
 
-void offerUnions(Designs& designs) {
-  for (auto& [entry, design] : unionDesigns(designs.entries, designs.parts)) {
-    if (auto offered = designs.entries.offer(entry, std::move(design)); !offered) reportRefusals({offered.error()});
+void offerBuilt(DesignPool& pool, std::vector<std::pair<TargetEntry, Design>> built) {
+  for (auto& [entry, design] : built) {
+    if (auto offered = pool.offer(entry, std::move(design)); !offered) reportRefusals({offered.error()});
   }
 }
+
+void offerUnions(Designs& designs) { offerBuilt(designs.entries, unionDesigns(designs.entries, designs.parts)); }
+
+// Only once every other design is in: an extension is offered when it has fewer lines than
+// the best held, so a run without search leaves the table as it was.
+void offerExtensions(Designs& designs) { offerBuilt(designs.entries, extensionDesigns(designs.entries)); }
 
 std::expected<void, std::string> gatherDesigns(const Options& options, Designs& designs) {
   for (const std::string& path : options.seeds) {
@@ -147,6 +174,7 @@ std::expected<void, std::string> gatherDesigns(const Options& options, Designs& 
   if (auto shipped = readTable(options.table)) {
     reportRefusals(designs.entries.offerTable(*shipped, targetEntries(), recorded));
   }
+  offerExtensions(designs);
   return {};
 }
 
@@ -219,6 +247,7 @@ int run(int argc, char** argv) {
   // Every design a search finds is written at once, so a run can be stopped at any time.
   const auto keep = [&] {
     offerUnions(designs);
+    offerExtensions(designs);
     if (auto written = writeTable(designs, *options); !written) std::cerr << written.error() << '\n';
   };
   // Parts are searched only when named: they are long searches of their own.

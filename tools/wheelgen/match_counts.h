@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "model/wheel_cover.h"
@@ -31,6 +32,10 @@ struct Points {
 };
 
 Points pointsOf(Mask mask);
+
+// A line as a mask of its pool positions, and back as ascending positions.
+Mask maskOf(const WheelLine& line);
+WheelLine lineOf(Mask mask);
 
 // Calls visit(base | chosen) for every choice of `take` points out of `points`.
 template <typename Visit>
@@ -73,12 +78,32 @@ class SubsetRanks {
     for (int i = 1; subset != 0; subset &= subset - 1, ++i) rank += binomial_[index(std::countr_zero(subset), i)];
     return rank;
   }
+  std::uint64_t choose(int n, int r) const { return binomial_[index(n, r)]; }
 
  private:
   static constexpr int kMaxTake = 9;
   static std::size_t index(int n, int r) { return static_cast<std::size_t>(n * kMaxTake + r); }
   int poolSize_;
   std::array<std::uint64_t, (kMaxWheelPool + 1) * kMaxTake> binomial_{};
+};
+
+// The ranks of `base` with one point more, each in a few operations once set up: the
+// points of `base` below the new one keep their place in the colex sum, those above move
+// up one, so the sums of both kinds at every split are kept ready. The annealing's cost of
+// a swap ranks a few dozen such sets at every step.
+class RanksWithOneMore {
+ public:
+  RanksWithOneMore(const SubsetRanks& ranks, Mask base);
+  std::uint64_t rank(int point) const {
+    const auto below = static_cast<std::size_t>(std::popcount(base_ & (bitOf(point) - 1)));
+    return low_[below] + ranks_->choose(point, static_cast<int>(below) + 1) + high_[below];
+  }
+
+ private:
+  const SubsetRanks* ranks_;
+  Mask base_;
+  std::array<std::uint64_t, 10> low_{};   // the first j points of base in their own places
+  std::array<std::uint64_t, 10> high_{};  // the points after the first j, one place up
 };
 
 // Every subset of `take` out of the pool, indexed by its rank.
@@ -89,19 +114,27 @@ class MatchCounts {
  public:
   explicit MatchCounts(const WheelShape& shape);
 
+  std::size_t setCount() const { return count_.size(); }
   std::size_t uncoveredCount() const { return uncovered_.size(); }
   Mask uncoveredAt(std::size_t i) const { return subsets_[uncovered_[i]]; }
+  std::size_t uncoveredRankAt(std::size_t i) const { return uncovered_[i]; }
 
   void add(Mask line);
   void remove(Mask line);
 
-  // Sets only this line matches.
+  // Sets only this line matches, and sets no line matches yet that it would.
   std::size_t soleMatches(Mask line) const;
+  std::size_t newMatches(Mask line) const;
 
-  // Change in unmatched sets when `out` of `line` is replaced by `in`.
+  // Change in unmatched sets when `out` of `line` is replaced by `in`; with `weights` (one
+  // per set, by rank), the change in the total weight of the unmatched sets.
   long swapDelta(Mask line, int out, int in) const;
+  long swapDelta(Mask line, int out, int in, std::span<const std::uint32_t> weights) const;
 
  private:
+  std::size_t setsMatchedTimes(Mask line, std::uint32_t times) const;
+  template <typename Weight>
+  long weighedSwapDelta(Mask line, int out, int in, Weight&& weight) const;
   void markUncovered(std::size_t rank);
   void markCovered(std::size_t rank);
 

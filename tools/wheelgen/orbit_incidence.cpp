@@ -80,10 +80,7 @@ std::vector<WheelLine> OrbitIncidence::lines(const std::vector<OrbitId>& lineOrb
   std::vector<WheelLine> lines;
   for (std::size_t rank = 0; rank < lineSubsets_.size(); ++rank) {
     if (!taken[lineOrbitOf_[rank]]) continue;
-    WheelLine line;
-    const Points points = pointsOf(lineSubsets_[rank]);
-    for (std::size_t i = 0; i < points.size; ++i) line.push_back(points.at[i] + 1);
-    lines.push_back(std::move(line));
+    lines.push_back(lineOf(lineSubsets_[rank]));
   }
   std::sort(lines.begin(), lines.end());
   return lines;

@@ -31,6 +31,7 @@ class TabuSearch {
     const MatchCounts& counts = design_.counts();
     for (std::uint64_t step = 0; step < settings_.steps; ++step) {
       if (counts.uncoveredCount() == 0) return step;
+      if (abandonedAt(settings_, step)) return std::nullopt;
       const Mask target = counts.uncoveredAt(random_() % counts.uncoveredCount());
       const auto move = bestMoveTowards(target, step);
       apply(move ? *move : randomMoveTowards(target), step);

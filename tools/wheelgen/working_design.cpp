@@ -11,9 +11,7 @@ std::vector<Mask> startingLines(const WheelShape& shape, std::span<const WheelLi
   std::vector<WheelLine> start(seed.begin(), seed.end());
   std::vector<Mask> masks;
   for (const WheelLine& line : padToCount(std::move(start), shape.lineSize, shape.poolSize, lineCount)) {
-    Mask mask = 0;
-    for (int position : line) mask |= bitOf(position - 1);
-    masks.push_back(mask);
+    masks.push_back(maskOf(line));
   }
   std::sort(masks.begin(), masks.end());
   masks.erase(std::unique(masks.begin(), masks.end()), masks.end());
@@ -53,12 +51,7 @@ bool WorkingDesign::swap(std::size_t index, int out, int in) {
 
 std::vector<WheelLine> WorkingDesign::lines() const {
   std::vector<WheelLine> result;
-  for (Mask line : lines_) {
-    WheelLine positions;
-    const Points points = pointsOf(line);
-    for (std::size_t i = 0; i < points.size; ++i) positions.push_back(points.at[i] + 1);
-    result.push_back(std::move(positions));
-  }
+  for (Mask line : lines_) result.push_back(lineOf(line));
   std::sort(result.begin(), result.end());
   return result;
 }
