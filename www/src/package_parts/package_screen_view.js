@@ -3,42 +3,35 @@
 // takes numbers typed on the keyboard, and draws the same header and footer around its
 // own content.
 
-import { defineCustomElement as defineBackButton } from '@ionic/core/components/ion-back-button.js';
 import { defineCustomElement as defineButton } from '@ionic/core/components/ion-button.js';
 import { defineCustomElement as defineButtons } from '@ionic/core/components/ion-buttons.js';
 import { defineCustomElement as defineCard } from '@ionic/core/components/ion-card.js';
 import { defineCustomElement as defineContent } from '@ionic/core/components/ion-content.js';
 import { defineCustomElement as defineFooter } from '@ionic/core/components/ion-footer.js';
-import { defineCustomElement as defineHeader } from '@ionic/core/components/ion-header.js';
 import { defineCustomElement as defineItem } from '@ionic/core/components/ion-item.js';
 import { defineCustomElement as defineLabel } from '@ionic/core/components/ion-label.js';
 import { defineCustomElement as defineSegment } from '@ionic/core/components/ion-segment.js';
 import { defineCustomElement as defineSegmentButton } from '@ionic/core/components/ion-segment-button.js';
 import { defineCustomElement as defineSelect } from '@ionic/core/components/ion-select.js';
 import { defineCustomElement as defineSelectOption } from '@ionic/core/components/ion-select-option.js';
-import { defineCustomElement as defineTitle } from '@ionic/core/components/ion-title.js';
-import { defineCustomElement as defineToolbar } from '@ionic/core/components/ion-toolbar.js';
 import { html, nothing } from 'lit-html';
+import { backHeader } from '../screen/back_header.js';
 import { ScreenView } from '../screen/screen_view.js';
 import { reportWindowWidth } from './number_grid.js';
 import { listenForTypedNumbers } from './typed_numbers.js';
 
 for (const define of [
-  defineBackButton,
   defineButton,
   defineButtons,
   defineCard,
   defineContent,
   defineFooter,
-  defineHeader,
   defineItem,
   defineLabel,
   defineSegment,
   defineSegmentButton,
   defineSelect,
   defineSelectOption,
-  defineTitle,
-  defineToolbar,
 ])
   define();
 
@@ -70,21 +63,16 @@ export class PackageScreenView extends ScreenView {
   // footer), and moreFooter under them.
   frame(view, content, buttons, moreFooter = nothing) {
     return html`
-      <ion-header>
-        <ion-toolbar>
-          <ion-buttons slot="start"><ion-back-button default-href=${view.backHref}></ion-back-button></ion-buttons>
-          <ion-title>${view.title}</ion-title>
-          ${
-            view.headerButton
-              ? html`<ion-buttons slot="end">
-                  <ion-button class="header-button" @click=${() => this.send({ op: view.headerButton.op })}
-                    >${view.headerButton.label}</ion-button
-                  >
-                </ion-buttons>`
-              : nothing
-          }
-        </ion-toolbar>
-      </ion-header>
+      ${backHeader(
+        view,
+        view.headerButton
+          ? html`<ion-buttons slot="end">
+              <ion-button class="header-button" @click=${() => this.send({ op: view.headerButton.op })}
+                >${view.headerButton.label}</ion-button
+              >
+            </ion-buttons>`
+          : nothing,
+      )}
       <ion-content class="bg-image package-content">${content}</ion-content>
       ${
         buttons.length

@@ -2,37 +2,20 @@
 // newest first. Tapping an order asks the model to reopen it; the result screen then opens
 // over this one, and when it closes the list is read again (a reprint shows as printed).
 
-import { defineCustomElement as defineBackButton } from '@ionic/core/components/ion-back-button.js';
-import { defineCustomElement as defineButtons } from '@ionic/core/components/ion-buttons.js';
 import { defineCustomElement as defineContent } from '@ionic/core/components/ion-content.js';
-import { defineCustomElement as defineHeader } from '@ionic/core/components/ion-header.js';
 import { defineCustomElement as defineItem } from '@ionic/core/components/ion-item.js';
 import { defineCustomElement as defineLabel } from '@ionic/core/components/ion-label.js';
 import { defineCustomElement as defineList } from '@ionic/core/components/ion-list.js';
 import { defineCustomElement as defineNote } from '@ionic/core/components/ion-note.js';
 import { defineCustomElement as defineSelect } from '@ionic/core/components/ion-select.js';
 import { defineCustomElement as defineSelectOption } from '@ionic/core/components/ion-select-option.js';
-import { defineCustomElement as defineTitle } from '@ionic/core/components/ion-title.js';
-import { defineCustomElement as defineToolbar } from '@ionic/core/components/ion-toolbar.js';
 import { html, nothing } from 'lit-html';
 import { chooser } from '../package_parts/package_choices.js';
 import { RESULT_DIALOG_CLOSED } from '../screen/result_dialog.js';
+import { backHeader } from '../screen/back_header.js';
 import { ScreenView } from '../screen/screen_view.js';
 
-for (const define of [
-  defineBackButton,
-  defineButtons,
-  defineContent,
-  defineHeader,
-  defineItem,
-  defineLabel,
-  defineList,
-  defineNote,
-  defineSelect,
-  defineSelectOption,
-  defineTitle,
-  defineToolbar,
-])
+for (const define of [defineContent, defineItem, defineLabel, defineList, defineNote, defineSelect, defineSelectOption])
   define();
 
 class OrderJournalView extends ScreenView {
@@ -50,12 +33,7 @@ class OrderJournalView extends ScreenView {
 
   template(view) {
     return html`
-      <ion-header>
-        <ion-toolbar>
-          <ion-buttons slot="start"><ion-back-button default-href=${view.backHref}></ion-back-button></ion-buttons>
-          <ion-title>${view.title}</ion-title>
-        </ion-toolbar>
-      </ion-header>
+      ${backHeader(view)}
       <ion-content class="bg-image order-journal">
         ${chooser(view.day, 'chooseDay', (event) => this.send(event))}
         ${view.notice ? html`<div class="journal-notice">${view.notice}</div>` : nothing}

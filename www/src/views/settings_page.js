@@ -4,36 +4,19 @@
 // to the model as it stands when 儲存 or Enter is pressed; a secret's field is emptied the
 // moment its text is taken, so the page keeps no secret.
 
-import { defineCustomElement as defineBackButton } from '@ionic/core/components/ion-back-button.js';
 import { defineCustomElement as defineButton } from '@ionic/core/components/ion-button.js';
-import { defineCustomElement as defineButtons } from '@ionic/core/components/ion-buttons.js';
 import { defineCustomElement as defineContent } from '@ionic/core/components/ion-content.js';
-import { defineCustomElement as defineHeader } from '@ionic/core/components/ion-header.js';
 import { defineCustomElement as defineInput } from '@ionic/core/components/ion-input.js';
 import { defineCustomElement as defineItem } from '@ionic/core/components/ion-item.js';
 import { defineCustomElement as defineList } from '@ionic/core/components/ion-list.js';
 import { defineCustomElement as defineListHeader } from '@ionic/core/components/ion-list-header.js';
 import { defineCustomElement as defineNote } from '@ionic/core/components/ion-note.js';
-import { defineCustomElement as defineTitle } from '@ionic/core/components/ion-title.js';
-import { defineCustomElement as defineToolbar } from '@ionic/core/components/ion-toolbar.js';
 import { html } from 'lit-html';
 import { classMap } from 'lit-html/directives/class-map.js';
+import { backHeader } from '../screen/back_header.js';
 import { ScreenView } from '../screen/screen_view.js';
 
-for (const define of [
-  defineBackButton,
-  defineButton,
-  defineButtons,
-  defineContent,
-  defineHeader,
-  defineInput,
-  defineItem,
-  defineList,
-  defineListHeader,
-  defineNote,
-  defineTitle,
-  defineToolbar,
-])
+for (const define of [defineButton, defineContent, defineInput, defineItem, defineList, defineListHeader, defineNote])
   define();
 
 // The toolkit shows a field's error text only on a field marked invalid and touched; the
@@ -45,12 +28,7 @@ class SettingsView extends ScreenView {
 
   template(view) {
     return html`
-      <ion-header>
-        <ion-toolbar>
-          <ion-buttons slot="start"><ion-back-button default-href=${view.backHref}></ion-back-button></ion-buttons>
-          <ion-title>${view.title}</ion-title>
-        </ion-toolbar>
-      </ion-header>
+      ${backHeader(view)}
       <ion-content class="bg-image settings-content">
         <div class="settings-column">
           ${view.problems.map((problem) => this.#problem(problem))}
